@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the player or a script asked for on the command line.
+struct Options {
+    std::string scene;
+    bool headless = false;
+    std::optional<int> frames;
+    float dt = 1.0f / 60.0f;
+    unsigned long long seed = 1;
+    std::string dataDir;
+    std::string statePath;
+};
+
+// Parses argv. Returns the exit code to stop with (0 after --help, 2 on a usage error), or
+// nothing when the game should run.
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers every component type the engine provides with the component registry, once.
+void RegisterEngineComponents();
+
+}  // namespace engine

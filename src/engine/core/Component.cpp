@@ -1,0 +1,32 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+Scene& Component::scene() const { return gameObject_->scene(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject_->live_ || !gameObject_->activeInHierarchy()) return;
+    if (value) {
+        gameObject_->scene().EnableComponent(*this);
+    } else {
+        gameObject_->scene().DisableComponent(*this);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy() && !destroying_;
+}
+
+void Component::StartCoroutine(Routine routine) {
+    gameObject_->scene().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopAllCoroutines() { gameObject_->scene().routines().StopAll(*this); }
+
+}  // namespace engine

@@ -1,0 +1,368 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+Scene* currentScene = nullptr;
+}
+
+Scene::Scene() : previousCurrent_(currentScene) {
+    currentScene = this;
+    Time::Reset();
+}
+
+Scene::~Scene() {
+    Clear();
+    routines_.Clear();
+    systems_.clear();
+    if (currentScene == this) currentScene = previousCurrent_;
+}
+
+Scene* Scene::Current() { return currentScene; }
+
+// Objects ---------------------------------------------------------------------------------
+
+GameObject& Scene::CreateInertGameObject(std::string name, Transform* parent) {
+    auto* object = new GameObject(*this, std::move(name));
+    ++objectCount_;
+    if (parent) {
+        object->transform_->parent_ = parent;
+        parent->children_.push_back(object->transform_);
+    } else {
+        roots_.push_back(object);
+    }
+    object->RefreshActiveInHierarchy();
+    return *object;
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    GameObject& object = CreateInertGameObject(std::move(name), parent);
+    BringToLife(object);
+    return object;
+}
+
+void Scene::BringToLife(GameObject& root) {
+    // Mark the whole tree live first, so hooks see a consistent tree, then wake it.
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        object->live_ = true;
+        for (Transform* child : object->transform_->children_) stack.push_back(&child->gameObject());
+    }
+    if (root.activeInHierarchy()) ActivateTree(root);
+}
+
+void Scene::Register(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) return;
+    behaviours_.push_back(&component);
+    GameObject& object = component.gameObject();
+    if (!object.live_ || !object.activeInHierarchy()) return;
+    component.awoken_ = true;
+    component.Awake();
+    if (component.enabled_ && object.activeInHierarchy()) EnableComponent(component);
+}
+
+void Scene::ActivateTree(GameObject& root) {
+    // Snapshot the tree: hooks may add or remove objects while it is woken.
+    std::vector<Handle<GameObject>> objects;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        if (!object->activeSelf()) continue;
+        objects.emplace_back(object);
+        auto& children = object->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+    for (auto& handle : objects) {
+        GameObject* object = handle.get();
+        if (!object || !object->activeInHierarchy() || object->destroying_) continue;
+        std::vector<Handle<Component>> components;
+        for (std::size_t i = 1; i < object->components_.size(); ++i) {
+            components.emplace_back(object->components_[i].get());
+        }
+        for (auto& c : components) {
+            if (!c || !object->activeInHierarchy()) continue;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c && c->enabled_ && object->activeInHierarchy()) EnableComponent(*c);
+        }
+    }
+}
+
+void Scene::DeactivateTree(GameObject& root) {
+    std::vector<Handle<Component>> components;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        for (std::size_t i = 1; i < object->components_.size(); ++i) {
+            components.emplace_back(object->components_[i].get());
+        }
+        auto& children = object->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+    for (auto& c : components) {
+        if (!c) continue;
+        routines_.StopAll(*c);
+        DisableComponent(*c);
+    }
+}
+
+void Scene::EnableComponent(Component& component) {
+    if (component.enabledState_ || component.destroying_) return;
+    component.enabledState_ = true;
+    component.OnEnable();
+    if (!component.started_) pendingStart_.emplace_back(&component);
+}
+
+void Scene::DisableComponent(Component& component) {
+    if (!component.enabledState_) return;
+    component.enabledState_ = false;
+    component.OnDisable();
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+    if (delay > 0.0f) {
+        delayed_.push_back({Handle<GameObject>(object), {}, Time::time + delay});
+        return;
+    }
+    object.destroying_ = true;
+    delayed_.push_back({Handle<GameObject>(object), {}, 0.0});
+}
+
+void Scene::Destroy(Component& component, float delay) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("a Transform cannot be destroyed; destroy its GameObject instead");
+        return;
+    }
+    delayed_.push_back({{}, Handle<Component>(component), delay > 0.0f ? Time::time + delay : 0.0});
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+    DestroyTree(object);
+    Transform* parent = object.transform_->parent_;
+    if (parent) {
+        std::erase(parent->children_, object.transform_);
+    } else {
+        RemoveRoot(object);
+    }
+    ReleaseTree(object);
+}
+
+void Scene::DestroyImmediate(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("a Transform cannot be destroyed; destroy its GameObject instead");
+        return;
+    }
+    GameObject& object = component.gameObject();
+    routines_.StopAll(component);
+    DisableComponent(component);
+    component.destroying_ = true;
+    if (component.awoken_) component.OnDestroy();
+    std::replace(behaviours_.begin(), behaviours_.end(), &component, static_cast<Component*>(nullptr));
+    std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Scene::DestroyTree(GameObject& root) {
+    // Switch the tree off, then tell every woken component it is going.
+    std::vector<GameObject*> objects;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        objects.push_back(object);
+        for (Transform* child : object->transform_->children_) stack.push_back(&child->gameObject());
+    }
+    for (GameObject* object : objects) object->destroying_ = true;
+    if (root.live_ && root.activeInHierarchy()) DeactivateTree(root);
+    for (GameObject* object : objects) {
+        for (std::size_t i = 1; i < object->components_.size(); ++i) {
+            Component& c = *object->components_[i];
+            routines_.StopAll(c);
+            c.destroying_ = true;
+            if (c.awoken_) c.OnDestroy();
+        }
+    }
+}
+
+void Scene::ReleaseTree(GameObject& object) {
+    for (Transform* child : object.transform_->children_) ReleaseTree(child->gameObject());
+    for (std::size_t i = 1; i < object.components_.size(); ++i) {
+        std::replace(behaviours_.begin(), behaviours_.end(), object.components_[i].get(),
+                     static_cast<Component*>(nullptr));
+    }
+    --objectCount_;
+    delete &object;
+}
+
+void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    std::string_view path = nameOrPath;
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    std::size_t slash = path.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view rootName = path.substr(0, slash);
+        for (GameObject* root : roots_) {
+            if (root->name() != rootName || root->destroying_) continue;
+            if (Transform* found = root->transform().Find(path.substr(slash + 1))) {
+                return &found->gameObject();
+            }
+        }
+        return nullptr;
+    }
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        if (!object->activeInHierarchy() || object->destroying_) continue;
+        if (object->name() == path) return object;
+        auto& children = object->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+    return nullptr;
+}
+
+void Scene::Clear() {
+    for (auto& system : systems_) system->Clear(*this);
+    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    delayed_.clear();
+    pendingStart_.clear();
+    CompactBehaviours();
+}
+
+// Frame -----------------------------------------------------------------------------------
+
+template <class Hook>
+void Scene::ForEachRunning(Hook hook) {
+    ++walking_;
+    // Components added during the walk are not called until the next walk.
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->enabledState_ && !c->destroying_) hook(*c);
+    }
+    --walking_;
+}
+
+void Scene::RunPendingStarts() {
+    // Starting may enable further components; keep going until none is waiting.
+    while (!pendingStart_.empty()) {
+        std::vector<Handle<Component>> batch;
+        batch.swap(pendingStart_);
+        for (auto& handle : batch) {
+            Component* c = handle.get();
+            if (!c || c->started_ || !c->enabledState_ || c->destroying_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::FixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    float frameDelta = Time::deltaTime;
+    double frameTime = Time::time;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0.0f) {
+        if (steps == Time::MAX_FIXED_STEPS_PER_FRAME) {
+            fixedAccumulator_ = 0.0;  // too far behind: drop the rest rather than spiral
+            break;
+        }
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+        Time::inFixedTimeStep = true;
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::time = Time::fixedTime;
+        RunPendingStarts();
+        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        for (auto& system : systems_) system->FixedStep(*this, Time::fixedDeltaTime);
+        Time::inFixedTimeStep = false;
+    }
+    Time::deltaTime = frameDelta;
+    Time::time = frameTime;
+}
+
+void Scene::Frame(float unscaledDeltaTime) {
+    for (auto& system : systems_) system->BeginFrame(*this);
+
+    Time::unscaledDeltaTime = std::clamp(unscaledDeltaTime, 0.0f, Time::MAXIMUM_DELTA);
+    Time::deltaTime = Time::unscaledDeltaTime * std::max(Time::timeScale, 0.0f);
+    Time::unscaledTime += Time::unscaledDeltaTime;
+    Time::time += Time::deltaTime;
+    ++Time::frameCount;
+
+    FixedSteps();
+
+    RunPendingStarts();
+    ForEachRunning([](Component& c) { c.Update(); });
+    routines_.Resume(RoutineScheduler::Phase::AfterUpdate);
+
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
+
+    for (auto& system : systems_) system->Draw(*this);
+
+    routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
+    DestroyDue();
+    if (!pendingScene_.empty()) {
+        std::string name = std::exchange(pendingScene_, {});
+        Clear();
+        if (!sceneLoader_) {
+            Log::Error("no scene loader is set; cannot load scene " + name);
+        } else if (!sceneLoader_(*this, name)) {
+            Log::Error("scene " + name + " could not be loaded");
+        }
+    }
+    CompactBehaviours();
+    for (auto& system : systems_) system->EndFrame(*this);
+}
+
+void Scene::DestroyDue() {
+    // Destroying may schedule more destruction; those wait for the next frame.
+    std::vector<DelayedDestroy> due;
+    std::vector<DelayedDestroy> later;
+    for (auto& entry : delayed_) {
+        (entry.at <= Time::time ? due : later).push_back(entry);
+    }
+    delayed_ = std::move(later);
+    for (auto& entry : due) {
+        if (GameObject* object = entry.object.get()) {
+            DestroyImmediate(*object);
+        } else if (Component* component = entry.component.get()) {
+            DestroyImmediate(*component);
+        }
+    }
+}
+
+void Scene::CompactBehaviours() {
+    if (walking_ > 0) return;
+    std::erase(behaviours_, nullptr);
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    ++walking_;
+    std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enabledState_ && !c->destroying_) c->OnApplicationPause(paused);
+    }
+    --walking_;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Rotation.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+// Position, rotation and scale relative to the parent, and the parent/child tree. World values
+// are derived from the chain of parents. Always the first component of its object.
+class Transform : public Component {
+public:
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // The world scale as the product of the local scales up the chain (no skew).
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * math::FORWARD; }
+    Vector3 right() const { return rotation() * math::RIGHT; }
+    Vector3 up() const { return rotation() * math::UP; }
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    void Translate(const Vector3& worldOffset) { SetPosition(position() + worldOffset); }
+    // Turns by Euler angles about the object's own axes.
+    void Rotate(const Vector3& eulerDegrees) {
+        SetLocalRotation(localRotation_ * math::Euler(eulerDegrees));
+    }
+
+    Transform* parent() const { return parent_; }
+    // Re-parents (nullptr: to the scene root). With worldPositionStays the world pose is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+    int GetSiblingIndex() const;
+    // A descendant by a "child/grandchild" path of names, inactive ones included.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    friend class Scene;
+    friend class GameObject;
+
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
