@@ -1,10 +1,22 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioComponents.h"
+#include "engine/input/InputComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/PlatformComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+
 namespace engine {
 
 void RegisterEngineComponents() {
     static const bool registered = [] {
-        // Each engine layer adds its components here as it arrives.
+        RegisterPhysicsComponents();
+        RegisterRenderComponents();
+        RegisterUiComponents();
+        RegisterInputComponents();
+        RegisterAudioComponents();
+        RegisterPlatformComponents();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,7 @@
+#include "engine/audio/AudioComponents.h"
+
+namespace engine {
+
+void RegisterAudioComponents() {}
+
+}  // namespace engine

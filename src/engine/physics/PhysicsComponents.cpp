@@ -1,0 +1,7 @@
+#include "engine/physics/PhysicsComponents.h"
+
+namespace engine {
+
+void RegisterPhysicsComponents() {}
+
+}  // namespace engine

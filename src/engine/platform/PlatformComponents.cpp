@@ -1,0 +1,7 @@
+#include "engine/platform/PlatformComponents.h"
+
+namespace engine {
+
+void RegisterPlatformComponents() {}
+
+}  // namespace engine

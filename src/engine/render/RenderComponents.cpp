@@ -1,0 +1,7 @@
+#include "engine/render/RenderComponents.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {}
+
+}  // namespace engine

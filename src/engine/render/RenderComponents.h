@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the component types of this layer with the component registry.
+void RegisterRenderComponents();
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/UiComponents.h"
+
+namespace engine {
+
+void RegisterUiComponents() {}
+
+}  // namespace engine
