@@ -43,4 +43,12 @@ private:
     std::vector<DrawItem2D> items_;
 };
 
+// A scene system that puts 2D items over the 3D scene (the interface does). The renderer asks
+// each such system, in the order they were added, when it draws.
+class IOverlaySource {
+public:
+    virtual ~IOverlaySource() = default;
+    virtual void FillOverlay(DrawList2D& list) = 0;
+};
+
 }  // namespace engine
