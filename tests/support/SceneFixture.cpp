@@ -4,7 +4,8 @@
 
 namespace testing_support {
 
-SceneFixture::SceneFixture() : library_(FLICKBOARD_DATA_DIR) {
+SceneFixture::SceneFixture() {
+    engine::TemplateLibrary::SetDefaultDataDir(FLICKBOARD_DATA_DIR);  // a fresh cache per test
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     engine::RegisterEngineComponents();
@@ -19,7 +20,7 @@ SceneFixture::~SceneFixture() {
 std::shared_ptr<const engine::Template> SceneFixture::AddTemplate(const std::string& name,
                                                                   const std::string& json) {
     std::vector<engine::DataError> errors;
-    auto tmpl = library_.AddInline(name, json, errors);
+    auto tmpl = library().AddInline(name, json, errors);
     EXPECT_TRUE(errors.empty()) << engine::JoinErrors(errors);
     return tmpl;
 }
@@ -29,7 +30,7 @@ engine::TemplateBuilder::Result SceneFixture::Build(const std::string& json) {
     auto tmpl = engine::Template::Parse("inline" + std::to_string(++inlineCount_), "inline.json",
                                         json, result.errors);
     if (!tmpl) return result;
-    return engine::TemplateBuilder(*scene_, library_).Build(*tmpl);
+    return engine::TemplateBuilder(*scene_, library()).Build(*tmpl);
 }
 
 void SceneFixture::Step(int frames, float dt) {

@@ -21,9 +21,10 @@ protected:
     void TearDown() override { scene_->Clear(); }
 
     engine::Scene& scene() { return *scene_; }
-    engine::TemplateLibrary& library() { return library_; }
+    engine::TemplateLibrary& library() { return engine::TemplateLibrary::Default(); }
 
-    // Parses `json` as a template named `name` (shadowing any file of that name).
+    // Parses `json` as a template named `name` in the default library, shadowing any file of
+    // that name for this test.
     std::shared_ptr<const engine::Template> AddTemplate(const std::string& name,
                                                         const std::string& json);
     // Builds `json` into the scene; the result carries the errors.
@@ -34,7 +35,6 @@ protected:
     }
 
 private:
-    engine::TemplateLibrary library_;
     std::unique_ptr<engine::Scene> scene_;
     int inlineCount_ = 0;
 };

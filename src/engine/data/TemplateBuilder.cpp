@@ -47,10 +47,11 @@ private:
                     " (does a prefab contain itself?)");
             return nullptr;
         }
+        const std::string prefabName = name.get<std::string>();
         std::vector<DataError> loadErrors;
-        auto prefab = library_.Load(name.get<std::string>(), loadErrors);
+        auto prefab = library_.Load(prefabName, loadErrors);
         if (!prefab) {
-            for (auto& e : loadErrors) r_.Fail(e.file == name ? e.message : e.ToString());
+            for (auto& e : loadErrors) r_.Fail(e.file == prefabName ? e.message : e.ToString());
             return nullptr;
         }
         // The prefab's own contents: its file, its paths, references inside itself.

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/SceneFixture.h"
+
+using engine::Component;
+using engine::GameObject;
+using engine::Handle;
+using testing::ElementsAre;
+
+namespace {
+
+// A contract, as level objects implement them.
+struct IPokeable {
+    virtual ~IPokeable() = default;
+    virtual int Poke() = 0;
+};
+
+struct Plain : Component {};
+struct Pokeable : Component, IPokeable {
+    int value = 1;
+    int Poke() override { return value; }
+};
+
+class SceneObjects : public testing_support::SceneFixture {};
+
+TEST_F(SceneObjects, ContractLookUpsFindTheFirstImplementerInComponentOrder) {
+    GameObject& root = scene().CreateGameObject("root");
+    root.AddComponent<Plain>();
+    GameObject& child = scene().CreateGameObject("child", &root.transform());
+    child.AddComponent<Pokeable>().value = 2;
+    child.AddComponent<Pokeable>().value = 3;
+
+    EXPECT_EQ(root.GetComponent<IPokeable>(), nullptr);
+    ASSERT_NE(root.GetComponentInChildren<IPokeable>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<IPokeable>()->Poke(), 2);
+    EXPECT_EQ(child.GetComponents<IPokeable>().size(), 2u);
+    EXPECT_NE(child.GetComponentInParent<Plain>(), nullptr);
+
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<IPokeable>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<IPokeable>(true), nullptr);
+}
+
+TEST_F(SceneObjects, AHandleToAContractTestsFalseOnceItsComponentIsGone) {
+    GameObject& object = scene().CreateGameObject("o");
+    Handle<IPokeable> handle(object.AddComponent<Pokeable>());
+    EXPECT_EQ(handle->Poke(), 1);
+    scene().DestroyImmediate(*object.GetComponent<Pokeable>());
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(Handle<GameObject>(object));
+}
+
+// Spawns a sibling and destroys a victim from inside Update.
+struct Meddler : Component {
+    Handle<GameObject> victim;
+    std::vector<std::string>* journal = nullptr;
+    void Update() override {
+        journal->push_back(gameObject().name());
+        if (gameObject().name() != "meddler") return;
+        if (victim) scene().DestroyImmediate(*victim);
+        auto& spawned = scene().CreateGameObject("spawned").AddComponent<Meddler>();
+        spawned.journal = journal;
+    }
+};
+
+TEST_F(SceneObjects, DestroyingAndSpawningWhileTheSceneIsWalkedIsSafe) {
+    std::vector<std::string> journal;
+    auto& meddler = scene().CreateGameObject("meddler").AddComponent<Meddler>();
+    auto& victim = scene().CreateGameObject("victim").AddComponent<Meddler>();
+    meddler.journal = victim.journal = &journal;
+    meddler.victim = victim.gameObject();
+    Step(1);
+    // The victim is gone before its turn; the spawned object waits for the next frame.
+    EXPECT_THAT(journal, ElementsAre("meddler"));
+    journal.clear();
+    Step(1);
+    EXPECT_THAT(journal, ElementsAre("meddler", "spawned"));
+    EXPECT_EQ(scene().ObjectCount(), 3u);
+}
+
+// Deactivates itself in Awake: what Unity-style scenes do with placeholders.
+struct HidesItself : Component {
+    int enables = 0;
+    void Awake() override { gameObject().SetActive(false); }
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(SceneObjects, AnObjectSwitchedOffDuringItsOwnWakeIsNotEnabled) {
+    GameObject& object = scene().CreateGameObject("o");
+    auto& c = object.AddComponent<HidesItself>();
+    EXPECT_EQ(c.enables, 0);
+    object.SetActive(true);
+    EXPECT_EQ(c.enables, 1);
+}
+
+TEST_F(SceneObjects, FindByNameSkipsInactiveObjectsAndFindByPathDoesNot) {
+    GameObject& level = scene().CreateGameObject("Level");
+    GameObject& walls = scene().CreateGameObject("Walls", &level.transform());
+    GameObject& wall = scene().CreateGameObject("Wall", &walls.transform());
+    EXPECT_EQ(scene().Find("Wall"), &wall);
+    walls.SetActive(false);
+    EXPECT_EQ(scene().Find("Wall"), nullptr);
+    EXPECT_EQ(scene().Find("Level/Walls/Wall"), &wall);
+    EXPECT_EQ(scene().Find("/Level/Walls/Wall"), &wall);
+    EXPECT_EQ(scene().Find("Level/Nope"), nullptr);
+    EXPECT_EQ(level.transform().Find("Walls/Wall"), &wall.transform());
+}
+
+TEST_F(SceneObjects, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity) {
+    GameObject& a = scene().CreateGameObject("a");
+    a.transform().SetPosition({10, 0, 0});
+    a.transform().SetLocalScale({2, 2, 2});
+    a.transform().SetRotation(engine::math::Euler(0, 90, 0));
+    GameObject& b = scene().CreateGameObject("b");
+    b.transform().SetPosition({10, 0, 4});
+
+    b.transform().SetParent(&a.transform());
+    EXPECT_NEAR(engine::math::Distance(b.transform().position(), {10, 0, 4}), 0.0f, 1e-5f);
+    EXPECT_NEAR(b.transform().lossyScale().x, 1.0f, 1e-6f);
+    EXPECT_THAT(scene().roots(), ElementsAre(&a));
+
+    a.SetActive(false);
+    EXPECT_FALSE(b.activeInHierarchy());
+    b.transform().SetParent(nullptr);
+    EXPECT_TRUE(b.activeInHierarchy());
+    EXPECT_THAT(scene().roots(), ElementsAre(&a, &b));
+}
+
+TEST_F(SceneObjects, DestroyingAParentTakesItsChildrenAndHandlesNoticeBoth) {
+    GameObject& parent = scene().CreateGameObject("parent");
+    GameObject& child = scene().CreateGameObject("child", &parent.transform());
+    Handle<GameObject> parentHandle(parent), childHandle(child);
+    scene().Destroy(child);  // scheduled separately as well: must not be destroyed twice
+    scene().Destroy(parent);
+    Step(1);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+}  // namespace
