@@ -22,11 +22,12 @@ void BM_FrameLoop(benchmark::State& state) {
         scene.CreateGameObject("child", &parent.transform()).AddComponent<Ticker>();
         parent.AddComponent<Ticker>();
     }
-    for (auto _ : state) scene.Frame(1.0f / 60.0f);
+    for (auto _ : state)
+        scene.Frame(1.0f / 60.0f);
     // Each object is one parent with one child, so 2 objects and 2 behaviours per count.
-    state.counters["ns_per_object_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count * 2,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     CLI::App cli{"Flickboard: flick the carrom across the board."};
     cli.add_option("--scene", options.scene, "Scene file to play (a path or a name under data/)");
     cli.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
-    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--dt", options.dt, "Seconds per frame when headless (default 1/60)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "Seed of the game's random stream");
-    cli.add_option("--data", options.dataDir, "Folder of the game's data (scenes, templates, levels)");
+    cli.add_option("--data", options.dataDir,
+                   "Folder of the game's data (scenes, templates, levels)");
     cli.add_option("--state", options.statePath, "Write a JSON state dump here when the run ends");
     try {
         cli.parse(argc, argv);

@@ -2,12 +2,12 @@
 
 #include <fstream>
 
+#include "engine/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/TemplateBuilder.h"
-#include "engine/EngineComponents.h"
 
 namespace app {
 
@@ -24,14 +24,14 @@ engine::Json StateDump(const engine::Scene& scene) {
 }  // namespace
 
 int Run(const Options& options) {
-    if (!options.dataDir.empty()) engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
+    if (!options.dataDir.empty())
+        engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
     engine::RegisterEngineComponents();
     engine::Random::InitState(options.seed);
 
     engine::Scene scene;
-    scene.SetSceneLoader([](engine::Scene& s, const std::string& name) {
-        return engine::LoadSceneFile(s, name);
-    });
+    scene.SetSceneLoader(
+        [](engine::Scene& s, const std::string& name) { return engine::LoadSceneFile(s, name); });
     if (!options.scene.empty() && !engine::LoadSceneFile(scene, options.scene)) {
         engine::Log::Error("cannot start: scene " + options.scene + " did not load");
         return 1;
@@ -40,7 +40,8 @@ int Run(const Options& options) {
         engine::Log::Info("no window yet: running headless");
     }
     int frames = options.frames.value_or(1);
-    for (int i = 0; i < frames; ++i) scene.Frame(options.dt);
+    for (int i = 0; i < frames; ++i)
+        scene.Frame(options.dt);
 
     if (!options.statePath.empty()) {
         std::ofstream out(options.statePath);

@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv) {
     app::Options options;
-    if (auto exitCode = app::ParseCommandLine(argc, argv, options)) return *exitCode;
+    if (auto exitCode = app::ParseCommandLine(argc, argv, options))
+        return *exitCode;
     return app::Run(options);
 }

@@ -15,7 +15,8 @@ struct Recorder : Component {
     std::vector<std::string>* journal = nullptr;
     std::string tag;
     void Note(const char* what) {
-        if (journal) journal->push_back(tag + ":" + what);
+        if (journal)
+            journal->push_back(tag + ":" + what);
     }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -28,7 +29,7 @@ struct Recorder : Component {
 };
 
 class Lifecycle : public testing_support::SceneFixture {
-protected:
+  protected:
     std::vector<std::string> journal;
     Recorder& Add(GameObject& object, const std::string& tag) {
         auto& r = object.AddComponent<Recorder>();

@@ -20,14 +20,15 @@ struct Host : engine::Component {
 };
 
 class Routines : public testing_support::SceneFixture {
-protected:
+  protected:
     engine::GameObject& object = scene().CreateGameObject("host");
     Host& host = object.AddComponent<Host>();
 };
 
 Routine WaitFrames(Host& h, int frames) {
     h.Note("start");
-    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    for (int i = 0; i < frames; ++i)
+        co_await NextFrame{};
     h.Note("end");
 }
 

@@ -57,8 +57,10 @@ struct Meddler : Component {
     std::vector<std::string>* journal = nullptr;
     void Update() override {
         journal->push_back(gameObject().name());
-        if (gameObject().name() != "meddler") return;
-        if (victim) scene().DestroyImmediate(*victim);
+        if (gameObject().name() != "meddler")
+            return;
+        if (victim)
+            scene().DestroyImmediate(*victim);
         auto& spawned = scene().CreateGameObject("spawned").AddComponent<Meddler>();
         spawned.journal = journal;
     }

@@ -17,7 +17,7 @@ struct StepCounter : engine::Component {
 };
 
 class FrameClock : public testing_support::SceneFixture {
-protected:
+  protected:
     StepCounter& counter = scene().CreateGameObject("clock").AddComponent<StepCounter>();
 };
 
@@ -36,7 +36,8 @@ TEST_P(FixedStepsFollowScaledTime, StepsAreWholeFixedDeltasOfAccumulatedTime) {
     Time::timeScale = c.timeScale;
     Step(c.frames, c.dt);
     EXPECT_EQ(counter.fixedSteps, c.expectedSteps);
-    for (float d : counter.fixedDeltas) EXPECT_FLOAT_EQ(d, 0.02f);
+    for (float d : counter.fixedDeltas)
+        EXPECT_FLOAT_EQ(d, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedStepsFollowScaledTime,

@@ -76,7 +76,7 @@ void RegisterTestTypes() {
 }
 
 class Templates : public testing_support::SceneFixture {
-protected:
+  protected:
     Templates() {
         RegisterTestTypes();
         AddTemplate("spark", R"({"name": "Spark"})");
@@ -126,7 +126,8 @@ TEST_F(Templates, EveryFieldKindIsReadAndReferencesResolveInsideTheTemplate) {
     EXPECT_EQ(e->queue[0].moveCount, 2);
     EXPECT_TRUE(e->queue[0].isMain);
     EXPECT_FALSE(e->queue[1].isMain);
-    GameObject* child = root.transform().Find("Child") ? &root.transform().Find("Child")->gameObject() : nullptr;
+    GameObject* child =
+        root.transform().Find("Child") ? &root.transform().Find("Child")->gameObject() : nullptr;
     EXPECT_EQ(e->object.get(), child);
     EXPECT_EQ(e->target.get(), child->GetComponent<Target>());
     ASSERT_TRUE(e->spawn);
@@ -157,8 +158,10 @@ TEST_F(Templates, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
     EXPECT_EQ(left.transform().Find("Cap")->localPosition(), engine::Vector3(0, 2, 0));
     EXPECT_NE(left.transform().Find("Extra"), nullptr);
     // Each copy's reference points into that copy.
-    EXPECT_EQ(left.GetComponent<Everything>()->object.get(), &left.transform().Find("Cap")->gameObject());
-    EXPECT_EQ(right.GetComponent<Everything>()->object.get(), &right.transform().Find("Cap")->gameObject());
+    EXPECT_EQ(left.GetComponent<Everything>()->object.get(),
+              &left.transform().Find("Cap")->gameObject());
+    EXPECT_EQ(right.GetComponent<Everything>()->object.get(),
+              &right.transform().Find("Cap")->gameObject());
 }
 
 TEST_F(Templates, ErrorsNameTheFileAndTheJsonPath) {
@@ -176,7 +179,8 @@ TEST_F(Templates, ErrorsNameTheFileAndTheJsonPath) {
         {R"({"components": [{"type": "Everything", "count": 1.5}]})",
          "inline.json: /components/0/count: expected an integer, got a number"},
         {R"({"components": [{"type": "Everything", "kind": "Wooden"}]})",
-         "inline.json: /components/0/kind: expected one of Plain, Power, Breakable, got \"Wooden\""},
+         "inline.json: /components/0/kind: expected one of Plain, Power, Breakable, got "
+         "\"Wooden\""},
         {R"({"components": [{"type": "Everything", "queue": [{"moveCount": 2}, {"isMain": 1}]}]})",
          "inline.json: /components/0/queue/1/isMain: expected true or false, got an integer"},
         {R"({"components": [{"type": "Everything", "offset": [1, 2]}]})",
@@ -246,7 +250,8 @@ TEST_F(Templates, InstantiateSpawnsACopyAtAPoseAndLogsWhatFails) {
     EXPECT_EQ(copy->transform().position(), engine::Vector3(3, 0, 4));
     EXPECT_EQ(copy->transform().localScale(), engine::Vector3(2, 1, 0.5f));
 
-    auto faulty = AddTemplate("faulty", R"({"components": [{"type": "Everything", "count": true}]})");
+    auto faulty =
+        AddTemplate("faulty", R"({"components": [{"type": "Everything", "count": true}]})");
     EXPECT_EQ(scene().Instantiate(*faulty), nullptr);
     EXPECT_TRUE(Logged(engine::LogLevel::Error,
                        "faulty: /components/0/count: expected an integer, got a boolean"));

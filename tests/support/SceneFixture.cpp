@@ -29,12 +29,14 @@ engine::TemplateBuilder::Result SceneFixture::Build(const std::string& json) {
     engine::TemplateBuilder::Result result;
     auto tmpl = engine::Template::Parse("inline" + std::to_string(++inlineCount_), "inline.json",
                                         json, result.errors);
-    if (!tmpl) return result;
+    if (!tmpl)
+        return result;
     return engine::TemplateBuilder(*scene_, library()).Build(*tmpl);
 }
 
 void SceneFixture::Step(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) scene_->Frame(dt);
+    for (int i = 0; i < frames; ++i)
+        scene_->Frame(dt);
 }
 
 }  // namespace testing_support

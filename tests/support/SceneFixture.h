@@ -14,7 +14,7 @@ namespace testing_support {
 // A fresh scene per test, the log captured quietly, and helpers to build from inline JSON and
 // step frames at a fixed dt.
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     SceneFixture();
     ~SceneFixture() override;
     // Objects go before the test's own members, which their hooks may still use.
@@ -34,7 +34,7 @@ protected:
         return engine::Log::Contains(level, text);
     }
 
-private:
+  private:
     std::unique_ptr<engine::Scene> scene_;
     int inlineCount_ = 0;
 };

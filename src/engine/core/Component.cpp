@@ -4,14 +4,20 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-Scene& Component::scene() const { return gameObject_->scene(); }
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
 
 void Component::SetEnabled(bool value) {
-    if (enabled_ == value) return;
+    if (enabled_ == value)
+        return;
     enabled_ = value;
-    if (!gameObject_->live_ || !gameObject_->activeInHierarchy()) return;
+    if (!gameObject_->live_ || !gameObject_->activeInHierarchy())
+        return;
     if (value) {
         gameObject_->scene().EnableComponent(*this);
     } else {
@@ -27,6 +33,8 @@ void Component::StartCoroutine(Routine routine) {
     gameObject_->scene().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopAllCoroutines() { gameObject_->scene().routines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    gameObject_->scene().routines().StopAll(*this);
+}
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct Collision;
 //   OnDisable    each time it stops being enabled and active (also before destruction)
 //   OnDestroy    once, when it is destroyed (only if Awake ran)
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -59,7 +59,7 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

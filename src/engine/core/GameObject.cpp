@@ -23,11 +23,13 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     bool wasActive = activeInHierarchy_;
     RefreshActiveInHierarchy();
-    if (!live_ || wasActive == activeInHierarchy_) return;
+    if (!live_ || wasActive == activeInHierarchy_)
+        return;
     if (activeInHierarchy_) {
         scene_->ActivateTree(*this);
     } else {
@@ -38,7 +40,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform_->parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    for (Transform* child : transform_->children_) child->gameObject().RefreshActiveInHierarchy();
+    for (Transform* child : transform_->children_)
+        child->gameObject().RefreshActiveInHierarchy();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
@@ -49,7 +52,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return ref;
 }
 
-int GameObject::ChildCount() const { return transform_->childCount(); }
+int GameObject::ChildCount() const {
+    return transform_->childCount();
+}
 
 GameObject& GameObject::ChildObject(int index) const {
     return transform_->GetChild(index).gameObject();

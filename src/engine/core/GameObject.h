@@ -16,7 +16,7 @@ class Scene;
 // A named object in the scene, with a layer (0..31), an active flag, a Transform and an ordered
 // list of components. Created and destroyed through its Scene.
 class GameObject : public Object {
-public:
+  public:
     static constexpr int LAYER_COUNT = 32;
 
     ~GameObject() override;
@@ -52,7 +52,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;
@@ -94,7 +94,8 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = dynamic_cast<T*>(component.get()))
+            return match;
     }
     return nullptr;
 }
@@ -103,7 +104,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        if (auto* match = dynamic_cast<T*>(component.get()))
+            out.push_back(match);
     }
     return out;
 }
@@ -111,16 +113,19 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
                                    bool firstOnly) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+    if (!includeInactive && !activeInHierarchy_)
+        return;
     for (const auto& component : components_) {
         if (auto* match = dynamic_cast<T*>(component.get())) {
             out.push_back(match);
-            if (firstOnly) return;
+            if (firstOnly)
+                return;
         }
     }
     for (int i = 0, n = ChildCount(); i < n; ++i) {
         ChildObject(i).CollectInChildren(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty()) return;
+        if (firstOnly && !out.empty())
+            return;
     }
 }
 
@@ -141,7 +146,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->ParentObject()) {
-        if (T* match = o->GetComponent<T>()) return match;
+        if (T* match = o->GetComponent<T>())
+            return match;
     }
     return nullptr;
 }

@@ -12,7 +12,7 @@ namespace engine {
 // implemented by components); the handle then watches the component that implements it.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) { Reset(target); }
@@ -34,11 +34,12 @@ public:
         if (target) {
             const Object* object = AsObject(target);
             token_ = object ? object->LivenessToken() : std::weak_ptr<const void>();
-            if (!object) ptr_ = nullptr;
+            if (!object)
+                ptr_ = nullptr;
         }
     }
 
-private:
+  private:
     template <class U>
     friend class Handle;
 

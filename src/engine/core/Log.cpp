@@ -28,16 +28,25 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
@@ -45,24 +54,38 @@ void Log::Write(LogLevel level, std::string_view text) {
         state.lines.erase(state.lines.begin(), state.lines.begin() + MAX_KEPT / 10);
     }
     state.lines.push_back({level, std::string(text)});
-    if (!state.echo) return;
+    if (!state.echo)
+        return;
     switch (level) {
-        case LogLevel::Info: state.logger->info("{}", text); break;
-        case LogLevel::Warning: state.logger->warn("{}", text); break;
-        case LogLevel::Error: state.logger->error("{}", text); break;
+        case LogLevel::Info:
+            state.logger->info("{}", text);
+            break;
+        case LogLevel::Warning:
+            state.logger->warn("{}", text);
+            break;
+        case LogLevel::Error:
+            state.logger->error("{}", text);
+            break;
     }
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
+const std::vector<LogLine>& Log::Lines() {
+    return State().lines;
+}
 
 bool Log::Contains(LogLevel level, std::string_view text) {
     const auto& lines = State().lines;
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const LogLine& line) { return line.level == level && line.text == text; });
+    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) {
+        return line.level == level && line.text == text;
+    });
 }
 
-void Log::Clear() { State().lines.clear(); }
+void Log::Clear() {
+    State().lines.clear();
+}
 
-void Log::SetEcho(bool echoToStderr) { State().echo = echoToStderr; }
+void Log::SetEcho(bool echoToStderr) {
+    State().echo = echoToStderr;
+}
 
 }  // namespace engine

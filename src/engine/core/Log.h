@@ -19,7 +19,7 @@ struct LogLine {
 // The engine's log. Every line goes to stderr (unless echo is off) and is kept in memory, so
 // the headless runner can dump it and tests can assert an exact line.
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

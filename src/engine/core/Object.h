@@ -7,7 +7,7 @@ namespace engine {
 // Base of everything that lives in a scene. Each object has a unique instance id and a
 // liveness token that weak handles watch: when the object is gone, its handles test false.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -16,7 +16,7 @@ public:
     int GetInstanceID() const { return instanceId_; }
     std::weak_ptr<const void> LivenessToken() const { return token_; }
 
-private:
+  private:
     int instanceId_;
     std::shared_ptr<const void> token_;
 };

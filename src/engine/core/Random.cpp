@@ -13,7 +13,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ void RandomSource::Seed(std::uint64_t seed) {
     s_[1] = static_cast<std::uint32_t>(a >> 32);
     s_[2] = static_cast<std::uint32_t>(b);
     s_[3] = static_cast<std::uint32_t>(b >> 32);
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0)
+        s_[0] = 1;
 }
 
 std::uint32_t RandomSource::NextUInt() {
@@ -43,10 +46,13 @@ float RandomSource::Value() {
     return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int RandomSource::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
+    if (maxExclusive <= min)
+        return min;
     std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     return static_cast<int>(min + static_cast<std::int64_t>((NextUInt() * span) >> 32));
 }
@@ -54,7 +60,8 @@ int RandomSource::Range(int min, int maxExclusive) {
 Vector3 RandomSource::InsideUnitSphere() {
     for (;;) {
         Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-        if (math::SqrMagnitude(p) <= 1.0f) return p;
+        if (math::SqrMagnitude(p) <= 1.0f)
+            return p;
     }
 }
 
@@ -62,14 +69,16 @@ Vector3 RandomSource::OnUnitSphere() {
     for (;;) {
         Vector3 p = InsideUnitSphere();
         float length = math::Magnitude(p);
-        if (length > 1e-3f) return p / length;
+        if (length > 1e-3f)
+            return p / length;
     }
 }
 
 Vector2 RandomSource::InsideUnitCircle() {
     for (;;) {
         Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-        if (p.x * p.x + p.y * p.y <= 1.0f) return p;
+        if (p.x * p.x + p.y * p.y <= 1.0f)
+            return p;
     }
 }
 

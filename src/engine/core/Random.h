@@ -10,7 +10,7 @@ namespace engine {
 // platform, so seeded runs repeat exactly. Ranges are computed here, not by <random>'s
 // distributions, whose results differ between standard libraries.
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
 
@@ -22,13 +22,13 @@ public:
     Vector3 OnUnitSphere();
     Vector2 InsideUnitCircle();
 
-private:
+  private:
     std::uint32_t s_[4];
 };
 
 // The game's shared random stream; the runner seeds it with --seed.
 class Random {
-public:
+  public:
     static void InitState(std::uint64_t seed) { Source().Seed(seed); }
     static float value() { return Source().Value(); }
     static float Range(float min, float max) { return Source().Range(min, max); }

@@ -18,9 +18,9 @@ struct RoutineTask {
     std::coroutine_handle<> root;
     std::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::None;
-    double until = 0.0;        // for the timed waits, the clock value to reach
-    int suspendedFrame = 0;    // frame in which the wait began
-    long suspendedPass = 0;    // scheduler pass in which the wait began
+    double until = 0.0;      // for the timed waits, the clock value to reach
+    int suspendedFrame = 0;  // frame in which the wait began
+    long suspendedPass = 0;  // scheduler pass in which the wait began
     bool running = false;
     bool done = false;
     bool stopped = false;
@@ -30,7 +30,7 @@ struct RoutineTask {
 // Start it with Component::StartCoroutine; inside, co_await NextFrame{}, EndOfFrame{},
 // WaitForSeconds{t}, WaitForSecondsRealtime{t} or another Routine (which runs to its end first).
 class Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<RoutineTask> task;
         std::coroutine_handle<> continuation;
@@ -76,7 +76,7 @@ public:
     Handle Take() noexcept { return std::exchange(handle_, {}); }
     void Reset() noexcept;
 
-private:
+  private:
     Handle handle_;
 };
 

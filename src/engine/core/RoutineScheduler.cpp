@@ -11,11 +11,14 @@ namespace detail {
 extern long currentPass;
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Take();
-    if (!handle) return;
+    if (!handle)
+        return;
     auto task = std::make_shared<RoutineTask>();
     task->root = handle;
     task->leaf = handle;
@@ -31,7 +34,8 @@ void RoutineScheduler::StopAll(const Component& owner) {
     for (Entry& entry : entries_) {
         if (entry.ownerKey == &owner && !entry.task->done) {
             entry.task->stopped = true;
-            if (!entry.task->running) Finish(entry);
+            if (!entry.task->running)
+                Finish(entry);
         }
     }
     Compact();
@@ -44,20 +48,23 @@ void RoutineScheduler::Resume(Phase phase) {
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry entry = entries_[i];
-        if (entry.task->done || entry.task->stopped) continue;
+        if (entry.task->done || entry.task->stopped)
+            continue;
         if (!entry.owner) {
             entry.task->stopped = true;
             Finish(entry);
             continue;
         }
-        if (IsDue(*entry.task, phase)) Step(entry);
+        if (IsDue(*entry.task, phase))
+            Step(entry);
     }
     --walking_;
     Compact();
 }
 
 bool RoutineScheduler::IsDue(const RoutineTask& task, Phase phase) const {
-    if (task.suspendedPass >= detail::currentPass) return false;
+    if (task.suspendedPass >= detail::currentPass)
+        return false;
     switch (task.wait) {
         case WaitKind::EndOfFrame:
             return phase == Phase::EndOfFrame;
@@ -81,7 +88,8 @@ void RoutineScheduler::Step(Entry& entry) {
     task.running = true;
     task.leaf.resume();
     task.running = false;
-    if (task.done || task.stopped) Finish(entry);
+    if (task.done || task.stopped)
+        Finish(entry);
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
@@ -96,18 +104,20 @@ void RoutineScheduler::Finish(Entry& entry) {
 }
 
 void RoutineScheduler::Compact() {
-    if (walking_ > 0) return;
+    if (walking_ > 0)
+        return;
     std::erase_if(entries_, [](const Entry& e) { return e.task->done && !e.task->running; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const Entry& e) { return !e.task->done; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const Entry& e) { return !e.task->done; }));
 }
 
 void RoutineScheduler::Clear() {
     for (Entry& entry : entries_) {
-        if (!entry.task->running) Finish(entry);
+        if (!entry.task->running)
+            Finish(entry);
     }
     entries_.clear();
 }

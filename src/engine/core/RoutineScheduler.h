@@ -12,7 +12,7 @@ class Component;
 
 // Runs every routine of a scene, in the order they were started.
 class RoutineScheduler {
-public:
+  public:
     enum class Phase { AfterUpdate, EndOfFrame };
 
     RoutineScheduler() = default;
@@ -28,7 +28,7 @@ public:
     std::size_t RunningCount() const;
     void Clear();
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<RoutineTask> task;
         Handle<Component> owner;

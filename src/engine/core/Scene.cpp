@@ -20,10 +20,13 @@ Scene::~Scene() {
     Clear();
     routines_.Clear();
     systems_.clear();
-    if (currentScene == this) currentScene = previousCurrent_;
+    if (currentScene == this)
+        currentScene = previousCurrent_;
 }
 
-Scene* Scene::Current() { return currentScene; }
+Scene* Scene::Current() {
+    return currentScene;
+}
 
 // Objects ---------------------------------------------------------------------------------
 
@@ -53,19 +56,24 @@ void Scene::BringToLife(GameObject& root) {
         GameObject* object = stack.back();
         stack.pop_back();
         object->live_ = true;
-        for (Transform* child : object->transform_->children_) stack.push_back(&child->gameObject());
+        for (Transform* child : object->transform_->children_)
+            stack.push_back(&child->gameObject());
     }
-    if (root.activeInHierarchy()) ActivateTree(root);
+    if (root.activeInHierarchy())
+        ActivateTree(root);
 }
 
 void Scene::Register(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) return;
+    if (dynamic_cast<Transform*>(&component))
+        return;
     behaviours_.push_back(&component);
     GameObject& object = component.gameObject();
-    if (!object.live_ || !object.activeInHierarchy()) return;
+    if (!object.live_ || !object.activeInHierarchy())
+        return;
     component.awoken_ = true;
     component.Awake();
-    if (component.enabled_ && object.activeInHierarchy()) EnableComponent(component);
+    if (component.enabled_ && object.activeInHierarchy())
+        EnableComponent(component);
 }
 
 void Scene::ActivateTree(GameObject& root) {
@@ -75,7 +83,8 @@ void Scene::ActivateTree(GameObject& root) {
     while (!stack.empty()) {
         GameObject* object = stack.back();
         stack.pop_back();
-        if (!object->activeSelf()) continue;
+        if (!object->activeSelf())
+            continue;
         objects.emplace_back(object);
         auto& children = object->transform_->children_;
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -84,18 +93,21 @@ void Scene::ActivateTree(GameObject& root) {
     }
     for (auto& handle : objects) {
         GameObject* object = handle.get();
-        if (!object || !object->activeInHierarchy() || object->destroying_) continue;
+        if (!object || !object->activeInHierarchy() || object->destroying_)
+            continue;
         std::vector<Handle<Component>> components;
         for (std::size_t i = 1; i < object->components_.size(); ++i) {
             components.emplace_back(object->components_[i].get());
         }
         for (auto& c : components) {
-            if (!c || !object->activeInHierarchy()) continue;
+            if (!c || !object->activeInHierarchy())
+                continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->Awake();
             }
-            if (c && c->enabled_ && object->activeInHierarchy()) EnableComponent(*c);
+            if (c && c->enabled_ && object->activeInHierarchy())
+                EnableComponent(*c);
         }
     }
 }
@@ -115,21 +127,25 @@ void Scene::DeactivateTree(GameObject& root) {
         }
     }
     for (auto& c : components) {
-        if (!c) continue;
+        if (!c)
+            continue;
         routines_.StopAll(*c);
         DisableComponent(*c);
     }
 }
 
 void Scene::EnableComponent(Component& component) {
-    if (component.enabledState_ || component.destroying_) return;
+    if (component.enabledState_ || component.destroying_)
+        return;
     component.enabledState_ = true;
     component.OnEnable();
-    if (!component.started_) pendingStart_.emplace_back(&component);
+    if (!component.started_)
+        pendingStart_.emplace_back(&component);
 }
 
 void Scene::DisableComponent(Component& component) {
-    if (!component.enabledState_) return;
+    if (!component.enabledState_)
+        return;
     component.enabledState_ = false;
     component.OnDisable();
 }
@@ -171,8 +187,10 @@ void Scene::DestroyImmediate(Component& component) {
     routines_.StopAll(component);
     DisableComponent(component);
     component.destroying_ = true;
-    if (component.awoken_) component.OnDestroy();
-    std::replace(behaviours_.begin(), behaviours_.end(), &component, static_cast<Component*>(nullptr));
+    if (component.awoken_)
+        component.OnDestroy();
+    std::replace(behaviours_.begin(), behaviours_.end(), &component,
+                 static_cast<Component*>(nullptr));
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
 }
 
@@ -184,22 +202,27 @@ void Scene::DestroyTree(GameObject& root) {
         GameObject* object = stack.back();
         stack.pop_back();
         objects.push_back(object);
-        for (Transform* child : object->transform_->children_) stack.push_back(&child->gameObject());
+        for (Transform* child : object->transform_->children_)
+            stack.push_back(&child->gameObject());
     }
-    for (GameObject* object : objects) object->destroying_ = true;
-    if (root.live_ && root.activeInHierarchy()) DeactivateTree(root);
+    for (GameObject* object : objects)
+        object->destroying_ = true;
+    if (root.live_ && root.activeInHierarchy())
+        DeactivateTree(root);
     for (GameObject* object : objects) {
         for (std::size_t i = 1; i < object->components_.size(); ++i) {
             Component& c = *object->components_[i];
             routines_.StopAll(c);
             c.destroying_ = true;
-            if (c.awoken_) c.OnDestroy();
+            if (c.awoken_)
+                c.OnDestroy();
         }
     }
 }
 
 void Scene::ReleaseTree(GameObject& object) {
-    for (Transform* child : object.transform_->children_) ReleaseTree(child->gameObject());
+    for (Transform* child : object.transform_->children_)
+        ReleaseTree(child->gameObject());
     for (std::size_t i = 1; i < object.components_.size(); ++i) {
         std::replace(behaviours_.begin(), behaviours_.end(), object.components_[i].get(),
                      static_cast<Component*>(nullptr));
@@ -208,16 +231,20 @@ void Scene::ReleaseTree(GameObject& object) {
     delete &object;
 }
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+void Scene::RemoveRoot(GameObject& object) {
+    std::erase(roots_, &object);
+}
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
     std::string_view path = nameOrPath;
-    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     std::size_t slash = path.find('/');
     if (slash != std::string_view::npos) {
         std::string_view rootName = path.substr(0, slash);
         for (GameObject* root : roots_) {
-            if (root->name() != rootName || root->destroying_) continue;
+            if (root->name() != rootName || root->destroying_)
+                continue;
             if (Transform* found = root->transform().Find(path.substr(slash + 1))) {
                 return &found->gameObject();
             }
@@ -228,8 +255,10 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     while (!stack.empty()) {
         GameObject* object = stack.back();
         stack.pop_back();
-        if (!object->activeInHierarchy() || object->destroying_) continue;
-        if (object->name() == path) return object;
+        if (!object->activeInHierarchy() || object->destroying_)
+            continue;
+        if (object->name() == path)
+            return object;
         auto& children = object->transform_->children_;
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             stack.push_back(&(*it)->gameObject());
@@ -239,8 +268,10 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 }
 
 void Scene::Clear() {
-    for (auto& system : systems_) system->Clear(*this);
-    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    for (auto& system : systems_)
+        system->Clear(*this);
+    while (!roots_.empty())
+        DestroyImmediate(*roots_.back());
     delayed_.clear();
     pendingStart_.clear();
     CompactBehaviours();
@@ -255,7 +286,8 @@ void Scene::ForEachRunning(Hook hook) {
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->enabledState_ && !c->destroying_) hook(*c);
+        if (c && c->started_ && c->enabledState_ && !c->destroying_)
+            hook(*c);
     }
     --walking_;
 }
@@ -267,7 +299,8 @@ void Scene::RunPendingStarts() {
         batch.swap(pendingStart_);
         for (auto& handle : batch) {
             Component* c = handle.get();
-            if (!c || c->started_ || !c->enabledState_ || c->destroying_) continue;
+            if (!c || c->started_ || !c->enabledState_ || c->destroying_)
+                continue;
             c->started_ = true;
             c->Start();
         }
@@ -292,7 +325,8 @@ void Scene::FixedSteps() {
         Time::time = Time::fixedTime;
         RunPendingStarts();
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        for (auto& system : systems_) system->FixedStep(*this, Time::fixedDeltaTime);
+        for (auto& system : systems_)
+            system->FixedStep(*this, Time::fixedDeltaTime);
         Time::inFixedTimeStep = false;
     }
     Time::deltaTime = frameDelta;
@@ -300,7 +334,8 @@ void Scene::FixedSteps() {
 }
 
 void Scene::Frame(float unscaledDeltaTime) {
-    for (auto& system : systems_) system->BeginFrame(*this);
+    for (auto& system : systems_)
+        system->BeginFrame(*this);
 
     Time::unscaledDeltaTime = std::clamp(unscaledDeltaTime, 0.0f, Time::MAXIMUM_DELTA);
     Time::deltaTime = Time::unscaledDeltaTime * std::max(Time::timeScale, 0.0f);
@@ -316,7 +351,8 @@ void Scene::Frame(float unscaledDeltaTime) {
 
     ForEachRunning([](Component& c) { c.LateUpdate(); });
 
-    for (auto& system : systems_) system->Draw(*this);
+    for (auto& system : systems_)
+        system->Draw(*this);
 
     routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
     DestroyDue();
@@ -330,7 +366,8 @@ void Scene::Frame(float unscaledDeltaTime) {
         }
     }
     CompactBehaviours();
-    for (auto& system : systems_) system->EndFrame(*this);
+    for (auto& system : systems_)
+        system->EndFrame(*this);
 }
 
 void Scene::DestroyDue() {
@@ -351,7 +388,8 @@ void Scene::DestroyDue() {
 }
 
 void Scene::CompactBehaviours() {
-    if (walking_ > 0) return;
+    if (walking_ > 0)
+        return;
     std::erase(behaviours_, nullptr);
 }
 
@@ -360,7 +398,8 @@ void Scene::SendApplicationPause(bool paused) {
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->enabledState_ && !c->destroying_) c->OnApplicationPause(paused);
+        if (c && c->enabledState_ && !c->destroying_)
+            c->OnApplicationPause(paused);
     }
     --walking_;
 }

@@ -29,7 +29,7 @@ class Template;
 //   7. routines waiting for the end of the frame, delayed and deferred destruction,
 //      a requested scene change, systems' EndFrame
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -75,7 +75,8 @@ public:
     template <class T>
     T* GetSystem() const {
         for (const auto& s : systems_) {
-            if (auto* match = dynamic_cast<T*>(s.get())) return match;
+            if (auto* match = dynamic_cast<T*>(s.get()))
+                return match;
         }
         return nullptr;
     }
@@ -89,7 +90,7 @@ public:
     GameObject& CreateInertGameObject(std::string name, Transform* parent);
     void BringToLife(GameObject& root);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

@@ -7,7 +7,7 @@ class Scene;
 // A service that takes part in the frame: input reads platform events at the start of the
 // frame, physics steps the world in each fixed step, the renderer draws. Owned by the scene.
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     virtual void BeginFrame(Scene& /*scene*/) {}
     // One physics step of exactly dt seconds and the events it produced.

@@ -5,7 +5,7 @@ namespace engine {
 // The drawable area in pixels (the window, or the offscreen target when headless). Screen
 // positions have their origin at the lower-left corner, y pointing up.
 class Screen {
-public:
+  public:
     static constexpr int REFERENCE_WIDTH = 1080;
     static constexpr int REFERENCE_HEIGHT = 1920;
     static inline int width = 540;

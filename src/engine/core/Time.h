@@ -6,7 +6,7 @@ namespace engine {
 // unscaled values always run. Inside a fixed step, deltaTime is fixedDeltaTime and time is
 // fixedTime.
 class Time {
-public:
+  public:
     static constexpr float DEFAULT_FIXED_DELTA = 0.02f;
     static constexpr float MAXIMUM_DELTA = 1.0f / 3.0f;  // a real frame longer than this is clamped
     static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;

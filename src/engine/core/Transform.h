@@ -12,7 +12,7 @@ namespace engine {
 // Position, rotation and scale relative to the parent, and the parent/child tree. World values
 // are derived from the chain of parents. Always the first component of its object.
 class Transform : public Component {
-public:
+  public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
@@ -60,7 +60,7 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class Scene;
     friend class GameObject;
 

@@ -28,8 +28,8 @@ ComponentType& ComponentRegistry::Add(std::unique_ptr<ComponentType> type) {
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
-    auto it = std::find_if(types_.begin(), types_.end(),
-                           [&](const auto& t) { return t->name == name; });
+    auto it =
+        std::find_if(types_.begin(), types_.end(), [&](const auto& t) { return t->name == name; });
     return it == types_.end() ? nullptr : it->get();
 }
 

@@ -38,8 +38,9 @@ struct ComponentType {
 // Describes a component type as it is registered: its fields and its callable methods.
 template <class T>
 class ComponentTypeBuilder {
-public:
-    ComponentTypeBuilder(ComponentType& type, FieldTable<T>& fields) : type_(type), fields_(fields) {}
+  public:
+    ComponentTypeBuilder(ComponentType& type, FieldTable<T>& fields)
+        : type_(type), fields_(fields) {}
 
     template <class... A>
     ComponentTypeBuilder& Field(A&&... args) {
@@ -53,10 +54,9 @@ public:
     }
 
     ComponentTypeBuilder& Method(std::string name, void (T::*method)()) {
-        type_.methods.push_back({std::move(name), ArgumentKind::None,
-                                 [method](Component& c, const MethodArgument&) {
-                                     (static_cast<T&>(c).*method)();
-                                 }});
+        type_.methods.push_back(
+            {std::move(name), ArgumentKind::None,
+             [method](Component& c, const MethodArgument&) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
     ComponentTypeBuilder& Method(std::string name, void (T::*method)(int)) {
@@ -72,13 +72,13 @@ public:
         return Add(std::move(name), ArgumentKind::String, method);
     }
 
-private:
+  private:
     template <class Arg, class M>
     ComponentTypeBuilder& AddTyped(std::string name, ArgumentKind kind, M method) {
-        type_.methods.push_back({std::move(name), kind,
-                                 [method](Component& c, const MethodArgument& arg) {
-                                     (static_cast<T&>(c).*method)(std::get<Arg>(arg));
-                                 }});
+        type_.methods.push_back(
+            {std::move(name), kind, [method](Component& c, const MethodArgument& arg) {
+                 (static_cast<T&>(c).*method)(std::get<Arg>(arg));
+             }});
         return *this;
     }
     ComponentTypeBuilder& Add(std::string name, ArgumentKind kind, void (T::*m)(int)) {
@@ -102,7 +102,7 @@ private:
 // Component types by name. Each layer registers its types once at start-up (see
 // RegisterEngineComponents); a name registered twice keeps the first and logs an error.
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& Instance();
 
     template <class T>
@@ -121,7 +121,7 @@ public:
     const ComponentType* TypeOf(const Component& component) const;
     const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
-private:
+  private:
     ComponentType& Add(std::unique_ptr<ComponentType> type);
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::vector<std::unique_ptr<ComponentType>> rejected_;

@@ -14,7 +14,8 @@ std::string DataError::ToString() const {
 std::string JoinErrors(const std::vector<DataError>& errors) {
     std::string out;
     for (const DataError& e : errors) {
-        if (!out.empty()) out += '\n';
+        if (!out.empty())
+            out += '\n';
         out += e.ToString();
     }
     return out;

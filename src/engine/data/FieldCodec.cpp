@@ -9,7 +9,8 @@ namespace engine {
 bool ReadFloats(float* out, std::size_t n, const Json& j, FieldReader& r) {
     if (!j.is_array() || j.size() != n) {
         r.Fail("expected a list of " + std::to_string(n) + " numbers, got " +
-               (j.is_array() ? "a list of " + std::to_string(j.size()) : std::string(JsonKindName(j))));
+               (j.is_array() ? "a list of " + std::to_string(j.size())
+                             : std::string(JsonKindName(j))));
         return false;
     }
     for (std::size_t i = 0; i < n; ++i) {
@@ -19,16 +20,20 @@ bool ReadFloats(float* out, std::size_t n, const Json& j, FieldReader& r) {
             return false;
         }
     }
-    for (std::size_t i = 0; i < n; ++i) out[i] = j[i].get<float>();
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = j[i].get<float>();
     return true;
 }
 
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -55,7 +60,8 @@ bool FieldCodec<Color>::Read(Color& out, const Json& j, FieldReader& r) {
     }
     if (j.is_array() && j.size() == 3) {
         float c[3];
-        if (!ReadFloats(c, 3, j, r)) return false;
+        if (!ReadFloats(c, 3, j, r))
+            return false;
         out = {c[0], c[1], c[2], 1.0f};
         return true;
     }
@@ -64,7 +70,8 @@ bool FieldCodec<Color>::Read(Color& out, const Json& j, FieldReader& r) {
         r.Fail(std::string("expected a colour [r, g, b] or [r, g, b, a], got ") + JsonKindName(j));
         return false;
     }
-    if (!ReadFloats(c, 4, j, r)) return false;
+    if (!ReadFloats(c, 4, j, r))
+        return false;
     out = {c[0], c[1], c[2], c[3]};
     return true;
 }
@@ -93,7 +100,8 @@ bool ReadReferenceSpec(ReferenceSpec& out, const Json& j, FieldReader& r) {
 
 GameObject* ResolveReferencedObject(const ReferenceSpec& spec, FieldReader& r) {
     GameObject* object = r.scope.Resolve(spec.path);
-    if (!object) r.Fail("reference \"" + spec.path + "\" names no object");
+    if (!object)
+        r.Fail("reference \"" + spec.path + "\" names no object");
     return object;
 }
 
@@ -106,7 +114,8 @@ std::vector<Component*> ComponentsOfType(GameObject& object, const std::string& 
         return out;
     }
     for (const auto& c : object.components()) {
-        if (type->isInstance(*c)) out.push_back(c.get());
+        if (type->isInstance(*c))
+            out.push_back(c.get());
     }
     return out;
 }
@@ -129,7 +138,8 @@ bool ReadTemplateRef(TemplateRef& out, const Json& j, FieldReader& r) {
     std::vector<DataError> errors;
     auto target = r.library()->Load(name, errors);
     if (!target) {
-        for (auto& e : errors) r.Fail(e.file == name ? e.message : e.ToString());
+        for (auto& e : errors)
+            r.Fail(e.file == name ? e.message : e.ToString());
         return false;
     }
     out.name = name;

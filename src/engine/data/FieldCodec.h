@@ -31,12 +31,15 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
 
 template <class E>
 std::string_view EnumName(E value) {
     for (const auto& [name, v] : EnumNames<E>::values) {
-        if (v == value) return name;
+        if (v == value)
+            return name;
     }
     return {};
 }
@@ -44,7 +47,9 @@ std::string_view EnumName(E value) {
 // A nested record read field by field: it describes itself with
 //   static void Describe(FieldTable<Record>& fields);
 template <class R>
-concept DescribedRecord = requires(FieldTable<R>& table) { R::Describe(table); };
+concept DescribedRecord = requires(FieldTable<R>& table) {
+    R::Describe(table);
+};
 
 template <class T>
 struct IsHandle : std::false_type {};
@@ -59,7 +64,8 @@ struct FieldCodec;
 template <>
 struct FieldCodec<bool> {
     static bool Read(bool& out, const Json& j, FieldReader& r) {
-        if (!j.is_boolean()) return r.Fail(std::string("expected true or false, got ") + JsonKindName(j)), false;
+        if (!j.is_boolean())
+            return r.Fail(std::string("expected true or false, got ") + JsonKindName(j)), false;
         out = j.get<bool>();
         return true;
     }
@@ -96,7 +102,8 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static bool Read(F& out, const Json& j, FieldReader& r) {
-        if (!j.is_number()) return r.Fail(std::string("expected a number, got ") + JsonKindName(j)), false;
+        if (!j.is_number())
+            return r.Fail(std::string("expected a number, got ") + JsonKindName(j)), false;
         out = static_cast<F>(j.get<double>());
         return true;
     }
@@ -106,7 +113,8 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
 template <>
 struct FieldCodec<std::string> {
     static bool Read(std::string& out, const Json& j, FieldReader& r) {
-        if (!j.is_string()) return r.Fail(std::string("expected a string, got ") + JsonKindName(j)), false;
+        if (!j.is_string())
+            return r.Fail(std::string("expected a string, got ") + JsonKindName(j)), false;
         out = j.get<std::string>();
         return true;
     }
@@ -118,17 +126,23 @@ bool ReadFloats(float* out, std::size_t n, const Json& j, FieldReader& r);
 
 template <>
 struct FieldCodec<Vector2> {
-    static bool Read(Vector2& out, const Json& j, FieldReader& r) { return ReadFloats(&out.x, 2, j, r); }
+    static bool Read(Vector2& out, const Json& j, FieldReader& r) {
+        return ReadFloats(&out.x, 2, j, r);
+    }
     static Json Write(const Vector2& v) { return Json::array({v.x, v.y}); }
 };
 template <>
 struct FieldCodec<Vector3> {
-    static bool Read(Vector3& out, const Json& j, FieldReader& r) { return ReadFloats(&out.x, 3, j, r); }
+    static bool Read(Vector3& out, const Json& j, FieldReader& r) {
+        return ReadFloats(&out.x, 3, j, r);
+    }
     static Json Write(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
 };
 template <>
 struct FieldCodec<Vector4> {
-    static bool Read(Vector4& out, const Json& j, FieldReader& r) { return ReadFloats(&out.x, 4, j, r); }
+    static bool Read(Vector4& out, const Json& j, FieldReader& r) {
+        return ReadFloats(&out.x, 4, j, r);
+    }
     static Json Write(const Vector4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
 };
 // Rotations are written as Euler angles in degrees.
@@ -136,11 +150,14 @@ template <>
 struct FieldCodec<Quaternion> {
     static bool Read(Quaternion& out, const Json& j, FieldReader& r) {
         Vector3 e;
-        if (!ReadFloats(&e.x, 3, j, r)) return false;
+        if (!ReadFloats(&e.x, 3, j, r))
+            return false;
         out = math::Euler(e);
         return true;
     }
-    static Json Write(const Quaternion& q) { return FieldCodec<Vector3>::Write(math::EulerAngles(q)); }
+    static Json Write(const Quaternion& q) {
+        return FieldCodec<Vector3>::Write(math::EulerAngles(q));
+    }
 };
 // Colours are [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
@@ -175,7 +192,8 @@ struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static bool Read(std::vector<T>& out, const Json& j, FieldReader& r) {
-        if (!j.is_array()) return r.Fail(std::string("expected a list, got ") + JsonKindName(j)), false;
+        if (!j.is_array())
+            return r.Fail(std::string("expected a list, got ") + JsonKindName(j)), false;
         // Sized first: references inside elements are resolved later by address.
         std::vector<T> items(j.size());
         bool ok = true;
@@ -183,12 +201,14 @@ struct FieldCodec<std::vector<T>> {
             auto at = r.At(i);
             ok = FieldCodec<T>::Read(items[i], j[i], r) && ok;
         }
-        if (ok) out = std::move(items);
+        if (ok)
+            out = std::move(items);
         return ok;
     }
     static Json Write(const std::vector<T>& v) {
         Json out = Json::array();
-        for (const T& item : v) out.push_back(FieldCodec<T>::Write(item));
+        for (const T& item : v)
+            out.push_back(FieldCodec<T>::Write(item));
         return out;
     }
 };
@@ -202,7 +222,8 @@ struct ReferenceSpec {
 bool ReadReferenceSpec(ReferenceSpec& out, const Json& j, FieldReader& r);
 GameObject* ResolveReferencedObject(const ReferenceSpec& spec, FieldReader& r);
 // The components of the object that have the registered type name, in order.
-std::vector<Component*> ComponentsOfType(GameObject& object, const std::string& typeName, FieldReader& r);
+std::vector<Component*> ComponentsOfType(GameObject& object, const std::string& typeName,
+                                         FieldReader& r);
 
 template <class T>
 struct FieldCodec<Handle<T>> {
@@ -212,16 +233,19 @@ struct FieldCodec<Handle<T>> {
             return true;
         }
         ReferenceSpec spec;
-        if (!ReadReferenceSpec(spec, j, r)) return false;
+        if (!ReadReferenceSpec(spec, j, r))
+            return false;
         Handle<T>* target = &out;
         r.Defer([target, spec](FieldReader& reader) { Resolve(*target, spec, reader); });
         return true;
     }
     static void Resolve(Handle<T>& out, const ReferenceSpec& spec, FieldReader& r) {
         GameObject* object = ResolveReferencedObject(spec, r);
-        if (!object) return;
+        if (!object)
+            return;
         if constexpr (std::is_same_v<T, GameObject>) {
-            if (!spec.componentType.empty()) r.Fail("an object reference takes no \"component\"");
+            if (!spec.componentType.empty())
+                r.Fail("an object reference takes no \"component\"");
             out.Reset(object);
         } else {
             T* found = nullptr;
@@ -229,7 +253,8 @@ struct FieldCodec<Handle<T>> {
                 found = object->template GetComponent<T>();
             } else {
                 for (Component* c : ComponentsOfType(*object, spec.componentType, r)) {
-                    if ((found = dynamic_cast<T*>(c))) break;
+                    if ((found = dynamic_cast<T*>(c)))
+                        break;
                 }
             }
             if (!found) {
@@ -248,7 +273,9 @@ bool ReadTemplateRef(TemplateRef& out, const Json& j, FieldReader& r);
 
 template <>
 struct FieldCodec<TemplateRef> {
-    static bool Read(TemplateRef& out, const Json& j, FieldReader& r) { return ReadTemplateRef(out, j, r); }
+    static bool Read(TemplateRef& out, const Json& j, FieldReader& r) {
+        return ReadTemplateRef(out, j, r);
+    }
     static Json Write(const TemplateRef& t) {
         return t.name.empty() ? Json(nullptr) : Json{{"template", t.name}};
     }

@@ -23,8 +23,9 @@ struct ReferenceScope {
 // State while authored values are read into objects: the file and JSON path being read, the
 // errors found, and the references to resolve once every object of the template exists.
 class FieldReader {
-public:
-    FieldReader(std::string file, TemplateLibrary* library) : file_(std::move(file)), library_(library) {}
+  public:
+    FieldReader(std::string file, TemplateLibrary* library)
+        : file_(std::move(file)), library_(library) {}
 
     const std::string& file() const { return file_; }
     const std::string& path() const { return path_; }
@@ -44,14 +45,14 @@ public:
 
     // Reads under a key or index of the current path.
     class Scoped {
-    public:
+      public:
         Scoped(FieldReader& reader, const std::string& segment)
             : reader_(reader), saved_(reader.path_) {
             reader_.path_ += "/" + segment;
         }
         ~Scoped() { reader_.path_ = saved_; }
 
-    private:
+      private:
         FieldReader& reader_;
         std::string saved_;
     };
@@ -64,7 +65,7 @@ public:
         std::swap(path_, path);
     }
 
-private:
+  private:
     struct Deferred {
         std::string file;
         std::string path;

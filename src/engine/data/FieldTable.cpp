@@ -14,7 +14,8 @@ bool FieldList::ReadObject(void* owner, const Json& object, FieldReader& reader,
                            std::initializer_list<std::string_view> skip) const {
     bool ok = true;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (std::find(skip.begin(), skip.end(), it.key()) != skip.end()) continue;
+        if (std::find(skip.begin(), skip.end(), it.key()) != skip.end())
+            continue;
         auto at = reader.At(it.key());
         const FieldInfo* field = Find(it.key());
         if (!field) {
@@ -29,7 +30,8 @@ bool FieldList::ReadObject(void* owner, const Json& object, FieldReader& reader,
 
 Json FieldList::WriteObject(const void* owner) const {
     Json out = Json::object();
-    for (const FieldInfo& field : fields_) out[field.name] = field.write(owner);
+    for (const FieldInfo& field : fields_)
+        out[field.name] = field.write(owner);
     return out;
 }
 

@@ -18,7 +18,7 @@ struct FieldInfo {
 
 // The authored fields of a type, by name.
 class FieldList {
-public:
+  public:
     const std::vector<FieldInfo>& fields() const { return fields_; }
     const FieldInfo* Find(std::string_view name) const;
     // Reads every key of `object` into `owner`; a key that names no field is an error. Keys in
@@ -27,13 +27,13 @@ public:
                     std::initializer_list<std::string_view> skip = {}) const;
     Json WriteObject(const void* owner) const;
 
-protected:
+  protected:
     std::vector<FieldInfo> fields_;
 };
 
 template <class Owner>
 class FieldTable : public FieldList {
-public:
+  public:
     // A public member read and written in place.
     template <class V>
     FieldTable& Field(std::string name, V Owner::*member) {
@@ -55,7 +55,8 @@ public:
                            [get, set](void* o, const Json& j, FieldReader& r) {
                                auto* owner = static_cast<Owner*>(o);
                                V value = (owner->*get)();
-                               if (!FieldCodec<V>::Read(value, j, r)) return false;
+                               if (!FieldCodec<V>::Read(value, j, r))
+                                   return false;
                                (owner->*set)(value);
                                return true;
                            },
@@ -71,7 +72,8 @@ public:
                            [get, set](void* o, const Json& j, FieldReader& r) {
                                auto* owner = static_cast<Owner*>(o);
                                V value = (owner->*get)();
-                               if (!FieldCodec<V>::Read(value, j, r)) return false;
+                               if (!FieldCodec<V>::Read(value, j, r))
+                                   return false;
                                (owner->*set)(value);
                                return true;
                            },
@@ -110,7 +112,8 @@ Json FieldCodec<R, std::enable_if_t<DescribedRecord<R>>>::Write(const R& v) {
 template <class T>
 Json FieldCodec<Handle<T>>::Write(const Handle<T>& h) {
     T* target = h.get();
-    if (!target) return nullptr;
+    if (!target)
+        return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) {
         return Json{{"ref", target->name()}};
     } else {

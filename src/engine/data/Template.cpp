@@ -15,7 +15,8 @@ std::unique_ptr<TemplateLibrary>& DefaultLibrary() {
 }
 
 std::string DefaultDataDir() {
-    if (const char* env = std::getenv("FLICKBOARD_DATA")) return env;
+    if (const char* env = std::getenv("FLICKBOARD_DATA"))
+        return env;
     return FLICKBOARD_DATA_DIR;
 }
 
@@ -41,8 +42,9 @@ std::shared_ptr<const Template> Template::Parse(std::string name, std::string fi
             }
             std::string what = e.what();
             std::size_t colon = what.rfind(": ");
-            errors.push_back({file, "line " + std::to_string(line) + ", column " + std::to_string(column),
-                              "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2))});
+            errors.push_back(
+                {file, "line " + std::to_string(line) + ", column " + std::to_string(column),
+                 "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2))});
         }
         return nullptr;
     }
@@ -57,7 +59,8 @@ TemplateLibrary::TemplateLibrary(std::string dataDir) : dataDir_(std::move(dataD
 
 TemplateLibrary& TemplateLibrary::Default() {
     auto& library = DefaultLibrary();
-    if (!library) library = std::make_unique<TemplateLibrary>(DefaultDataDir());
+    if (!library)
+        library = std::make_unique<TemplateLibrary>(DefaultDataDir());
     return *library;
 }
 
@@ -68,22 +71,27 @@ void TemplateLibrary::SetDefaultDataDir(std::string dataDir) {
 std::optional<std::string> TemplateLibrary::PathOf(const std::string& name) const {
     namespace fs = std::filesystem;
     if (name.ends_with(".json")) {  // a file named directly, as on the command line
-        if (fs::is_regular_file(name)) return name;
+        if (fs::is_regular_file(name))
+            return name;
         fs::path inData = fs::path(dataDir_) / name;
-        if (fs::is_regular_file(inData)) return inData.string();
+        if (fs::is_regular_file(inData))
+            return inData.string();
         return std::nullopt;
     }
-    if (name.empty() || name.find("..") != std::string::npos) return std::nullopt;
+    if (name.empty() || name.find("..") != std::string::npos)
+        return std::nullopt;
     for (const fs::path& candidate : {fs::path(dataDir_) / "templates" / (name + ".json"),
                                       fs::path(dataDir_) / (name + ".json")}) {
-        if (fs::is_regular_file(candidate)) return candidate.string();
+        if (fs::is_regular_file(candidate))
+            return candidate.string();
     }
     return std::nullopt;
 }
 
 std::shared_ptr<const Template> TemplateLibrary::Load(const std::string& name,
                                                       std::vector<DataError>& errors) {
-    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(name); it != cache_.end())
+        return it->second;
     std::optional<std::string> path = PathOf(name);
     if (!path) {
         errors.push_back({name, "", "no template named \"" + name + "\" in " + dataDir_});
@@ -97,7 +105,8 @@ std::shared_ptr<const Template> TemplateLibrary::Load(const std::string& name,
         return nullptr;
     }
     auto tmpl = Template::Parse(name, *path, text.str(), errors);
-    if (tmpl) cache_[name] = tmpl;
+    if (tmpl)
+        cache_[name] = tmpl;
     return tmpl;
 }
 
@@ -105,7 +114,8 @@ std::shared_ptr<const Template> TemplateLibrary::AddInline(const std::string& na
                                                            const std::string& text,
                                                            std::vector<DataError>& errors) {
     auto tmpl = Template::Parse(name, name, text, errors);
-    if (tmpl) cache_[name] = tmpl;
+    if (tmpl)
+        cache_[name] = tmpl;
     return tmpl;
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 // An authored object tree, parsed but not built. A scene file is a template whose "objects"
 // list holds its root objects.
 class Template {
-public:
+  public:
     Template(std::string name, std::string file, Json json)
         : name_(std::move(name)), file_(std::move(file)), json_(std::move(json)) {}
 
@@ -28,7 +28,7 @@ public:
                                                  const std::string& text,
                                                  std::vector<DataError>& errors);
 
-private:
+  private:
     std::string name_;
     std::string file_;
     Json json_;
@@ -38,7 +38,7 @@ private:
 // A name is looked up as <data>/templates/<name>.json, then <data>/<name>.json; a name ending
 // in .json is a path of its own.
 class TemplateLibrary {
-public:
+  public:
     explicit TemplateLibrary(std::string dataDir);
 
     static TemplateLibrary& Default();  // over FLICKBOARD_DATA or the build's data folder
@@ -51,7 +51,7 @@ public:
                                               std::vector<DataError>& errors);
     std::optional<std::string> PathOf(const std::string& name) const;
 
-private:
+  private:
     std::string dataDir_;
     std::map<std::string, std::shared_ptr<const Template>> cache_;
 };

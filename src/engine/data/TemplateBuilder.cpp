@@ -11,7 +11,7 @@ constexpr int MAX_PREFAB_DEPTH = 16;
 
 // Builds one template's nodes into inert objects, reporting through the reader.
 class NodeBuilder {
-public:
+  public:
     NodeBuilder(Scene& scene, TemplateLibrary& library, FieldReader& reader)
         : scene_(scene), library_(library), r_(reader) {}
 
@@ -23,18 +23,21 @@ public:
         GameObject* object = nullptr;
         if (node.contains("prefab")) {
             object = BuildPrefab(node, parent);
-            if (!object) return nullptr;
-            if (scopeRoot) r_.scope.root = object;
+            if (!object)
+                return nullptr;
+            if (scopeRoot)
+                r_.scope.root = object;
             ApplyKeys(*object, node, /*overriding=*/true);
         } else {
             object = &scene_.CreateInertGameObject("GameObject", parent);
-            if (scopeRoot) r_.scope.root = object;
+            if (scopeRoot)
+                r_.scope.root = object;
             ApplyKeys(*object, node, /*overriding=*/false);
         }
         return object;
     }
 
-private:
+  private:
     GameObject* BuildPrefab(const Json& node, Transform* parent) {
         auto at = r_.At("prefab");
         const Json& name = node["prefab"];
@@ -51,7 +54,8 @@ private:
         std::vector<DataError> loadErrors;
         auto prefab = library_.Load(prefabName, loadErrors);
         if (!prefab) {
-            for (auto& e : loadErrors) r_.Fail(e.file == prefabName ? e.message : e.ToString());
+            for (auto& e : loadErrors)
+                r_.Fail(e.file == prefabName ? e.message : e.ToString());
             return nullptr;
         }
         // The prefab's own contents: its file, its paths, references inside itself.
@@ -75,10 +79,12 @@ private:
                 continue;
             } else if (key == "name") {
                 std::string name;
-                if (FieldCodec<std::string>::Read(name, value, r_)) object.SetName(name);
+                if (FieldCodec<std::string>::Read(name, value, r_))
+                    object.SetName(name);
             } else if (key == "layer") {
                 int layer = 0;
-                if (!FieldCodec<int>::Read(layer, value, r_)) continue;
+                if (!FieldCodec<int>::Read(layer, value, r_))
+                    continue;
                 if (layer < 0 || layer >= GameObject::LAYER_COUNT) {
                     r_.Fail("layer " + std::to_string(layer) + " is outside 0..31");
                 } else {
@@ -86,13 +92,16 @@ private:
                 }
             } else if (key == "active") {
                 bool active = true;
-                if (FieldCodec<bool>::Read(active, value, r_)) object.SetActive(active);
+                if (FieldCodec<bool>::Read(active, value, r_))
+                    object.SetActive(active);
             } else if (key == "position") {
                 Vector3 p;
-                if (FieldCodec<Vector3>::Read(p, value, r_)) object.transform().SetLocalPosition(p);
+                if (FieldCodec<Vector3>::Read(p, value, r_))
+                    object.transform().SetLocalPosition(p);
             } else if (key == "rotation") {
                 Quaternion q;
-                if (FieldCodec<Quaternion>::Read(q, value, r_)) object.transform().SetLocalRotation(q);
+                if (FieldCodec<Quaternion>::Read(q, value, r_))
+                    object.transform().SetLocalRotation(q);
             } else if (key == "scale") {
                 Vector3 s;
                 if (value.is_number()) {
@@ -141,12 +150,14 @@ private:
                     }
                 }
             }
-            if (!component) component = &type->add(object);
+            if (!component)
+                component = &type->add(object);
             type->fields->ReadObject(component, entry, r_, {"type", "enabled"});
             if (entry.contains("enabled")) {
                 auto enabledAt = r_.At("enabled");
                 bool enabled = true;
-                if (FieldCodec<bool>::Read(enabled, entry["enabled"], r_)) component->SetEnabled(enabled);
+                if (FieldCodec<bool>::Read(enabled, entry["enabled"], r_))
+                    component->SetEnabled(enabled);
             }
         }
     }
@@ -164,7 +175,8 @@ private:
 
     void ApplyOverrides(GameObject& object, const Json& overrides) {
         if (!overrides.is_object()) {
-            r_.Fail(std::string("expected an object of child paths, got ") + JsonKindName(overrides));
+            r_.Fail(std::string("expected an object of child paths, got ") +
+                    JsonKindName(overrides));
             return;
         }
         for (auto it = overrides.begin(); it != overrides.end(); ++it) {
@@ -226,39 +238,48 @@ TemplateBuilder::Result TemplateBuilder::BuildPlaced(const Template& tmpl, Trans
         }
     } else if (GameObject* root = builder.BuildNode(tmpl.json(), parent, true)) {
         result.roots.push_back(root);
-        if (position) root->transform().SetPosition(*position);
-        if (rotation) root->transform().SetRotation(*rotation);
+        if (position)
+            root->transform().SetPosition(*position);
+        if (rotation)
+            root->transform().SetRotation(*rotation);
     }
     reader.RunDeferred();
     result.errors = std::move(reader.errors());
     if (!result.ok()) {
         // Every object built hangs under a recorded root; none has seen a lifecycle call.
-        for (GameObject* root : result.roots) scene_.DestroyImmediate(*root);
+        for (GameObject* root : result.roots)
+            scene_.DestroyImmediate(*root);
         result.roots.clear();
         return result;
     }
-    for (GameObject* root : result.roots) scene_.BringToLife(*root);
+    for (GameObject* root : result.roots)
+        scene_.BringToLife(*root);
     return result;
 }
 
 bool LoadSceneFile(Scene& scene, const std::string& nameOrPath, TemplateLibrary& library) {
     std::vector<DataError> errors;
     auto tmpl = library.Load(nameOrPath, errors);
-    if (tmpl) errors = TemplateBuilder(scene, library).Build(*tmpl).errors;
-    for (const DataError& e : errors) Log::Error(e.ToString());
+    if (tmpl)
+        errors = TemplateBuilder(scene, library).Build(*tmpl).errors;
+    for (const DataError& e : errors)
+        Log::Error(e.ToString());
     return tmpl && errors.empty();
 }
 
 GameObject* Scene::Instantiate(const Template& tmpl, const Vector3& position,
                                const Quaternion& rotation, Transform* parent) {
-    auto result = TemplateBuilder(*this, TemplateLibrary::Default()).Build(tmpl, position, rotation, parent);
-    for (const DataError& e : result.errors) Log::Error(e.ToString());
+    auto result =
+        TemplateBuilder(*this, TemplateLibrary::Default()).Build(tmpl, position, rotation, parent);
+    for (const DataError& e : result.errors)
+        Log::Error(e.ToString());
     return result.roots.empty() ? nullptr : result.roots.front();
 }
 
 GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
     auto result = TemplateBuilder(*this, TemplateLibrary::Default()).Build(tmpl, parent);
-    for (const DataError& e : result.errors) Log::Error(e.ToString());
+    for (const DataError& e : result.errors)
+        Log::Error(e.ToString());
     return result.roots.empty() ? nullptr : result.roots.front();
 }
 

@@ -17,7 +17,7 @@ namespace engine {
 // Nothing is brought to life unless the whole template is valid: on any error, the partly
 // built objects are removed without a single lifecycle call and the errors are returned.
 class TemplateBuilder {
-public:
+  public:
     TemplateBuilder(Scene& scene, TemplateLibrary& library) : scene_(scene), library_(library) {}
 
     struct Result {
@@ -31,7 +31,7 @@ public:
     Result Build(const Template& tmpl, const Vector3& position, const Quaternion& rotation,
                  Transform* parent);
 
-private:
+  private:
     Result BuildPlaced(const Template& tmpl, Transform* parent, const Vector3* position,
                        const Quaternion* rotation);
 

@@ -24,7 +24,8 @@ HSV RGBToHSV(const Color& c) {
     float min = std::min({c.r, c.g, c.b});
     float delta = max - min;
     HSV out{0.0f, max > 0.0f ? delta / max : 0.0f, max};
-    if (delta <= 0.0f) return out;
+    if (delta <= 0.0f)
+        return out;
     float h;
     if (max == c.r) {
         h = (c.g - c.b) / delta;
@@ -34,13 +35,15 @@ HSV RGBToHSV(const Color& c) {
         h = 4.0f + (c.r - c.g) / delta;
     }
     h /= 6.0f;
-    if (h < 0.0f) h += 1.0f;
+    if (h < 0.0f)
+        h += 1.0f;
     out.h = h;
     return out;
 }
 
 Color HSVToRGB(float h, float s, float v) {
-    if (s <= 0.0f) return {v, v, v, 1.0f};
+    if (s <= 0.0f)
+        return {v, v, v, 1.0f};
     float scaled = (h - std::floor(h)) * 6.0f;
     int sector = static_cast<int>(scaled) % 6;
     float f = scaled - std::floor(scaled);
@@ -48,12 +51,18 @@ Color HSVToRGB(float h, float s, float v) {
     float q = v * (1.0f - s * f);
     float t = v * (1.0f - s * (1.0f - f));
     switch (sector) {
-        case 0: return {v, t, p, 1.0f};
-        case 1: return {q, v, p, 1.0f};
-        case 2: return {p, v, t, 1.0f};
-        case 3: return {p, q, v, 1.0f};
-        case 4: return {t, p, v, 1.0f};
-        default: return {v, p, q, 1.0f};
+        case 0:
+            return {v, t, p, 1.0f};
+        case 1:
+            return {q, v, p, 1.0f};
+        case 2:
+            return {p, v, t, 1.0f};
+        case 3:
+            return {p, q, v, 1.0f};
+        case 4:
+            return {t, p, v, 1.0f};
+        default:
+            return {v, p, q, 1.0f};
     }
 }
 

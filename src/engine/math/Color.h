@@ -35,7 +35,9 @@ Color Lerp(const Color& a, const Color& b, float t);  // t clamped to 0..1
 // The standard hexcone conversions; alpha is left to the caller.
 HSV RGBToHSV(const Color& c);
 Color HSVToRGB(float h, float s, float v);
-inline Color HSVToRGB(const HSV& hsv) { return HSVToRGB(hsv.h, hsv.s, hsv.v); }
+inline Color HSVToRGB(const HSV& hsv) {
+    return HSVToRGB(hsv.h, hsv.s, hsv.v);
+}
 
 }  // namespace math
 }  // namespace engine

@@ -42,15 +42,18 @@ Vector3 EulerAngles(const Quaternion& rotation) {
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     Vector3 unit = Normalized(axis);
-    if (unit == ZERO) return IDENTITY;
+    if (unit == ZERO)
+        return IDENTITY;
     return AxisRotation(degrees * DEG_TO_RAD, unit);
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 f = Normalized(forward);
-    if (f == ZERO) return IDENTITY;
+    if (f == ZERO)
+        return IDENTITY;
     Vector3 r = Normalized(glm::cross(up, f));
-    if (r == ZERO) r = Normalized(glm::cross(std::fabs(f.y) < 0.9f ? UP : FORWARD, f));
+    if (r == ZERO)
+        r = Normalized(glm::cross(std::fabs(f.y) < 0.9f ? UP : FORWARD, f));
     Vector3 u = glm::cross(f, r);
     glm::mat3 basis(r, u, f);  // columns: where +x, +y, +z go
     return glm::normalize(glm::quat_cast(basis));
@@ -74,11 +77,14 @@ float Angle(const Quaternion& a, const Quaternion& b) {
     return 2.0f * std::acos(d) * RAD_TO_DEG;
 }
 
-Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
+Vector3 Rotate(const Quaternion& q, const Vector3& v) {
+    return q * v;
+}
 
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped < 0.0f)
+        wrapped += 360.0f;
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
@@ -87,6 +93,8 @@ float DeltaAngle(float current, float target) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 }  // namespace engine::math

@@ -8,7 +8,9 @@ namespace engine::math {
 // y, each about the fixed world axes: q = Ry * Rx * Rz. Read back, each angle lies in [0, 360).
 // At the poles (x = ±90) the z angle is folded into y and read back as 0.
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 Vector3 EulerAngles(const Quaternion& q);
 
 Quaternion AngleAxis(float degrees, const Vector3& axis);

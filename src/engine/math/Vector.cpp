@@ -5,11 +5,17 @@
 
 namespace engine::math {
 
-float Magnitude(const Vector3& v) { return std::sqrt(SqrMagnitude(v)); }
+float Magnitude(const Vector3& v) {
+    return std::sqrt(SqrMagnitude(v));
+}
 
-float SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+float SqrMagnitude(const Vector3& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
 
-float Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return Magnitude(a - b);
+}
 
 Vector3 Normalized(const Vector3& v) {
     float length = Magnitude(v);
@@ -18,7 +24,8 @@ Vector3 Normalized(const Vector3& v) {
 
 Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
     float sqr = SqrMagnitude(v);
-    if (sqr <= maxLength * maxLength) return v;
+    if (sqr <= maxLength * maxLength)
+        return v;
     return v * (maxLength / std::sqrt(sqr));
 }
 
@@ -28,34 +35,48 @@ Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
 
 float Angle(const Vector3& from, const Vector3& to) {
     float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-    if (denominator < 1e-15f) return 0.0f;
+    if (denominator < 1e-15f)
+        return 0.0f;
     float cosine = std::clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * RAD_TO_DEG;
 }
 
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
     float sqr = SqrMagnitude(planeNormal);
-    if (sqr < 1e-15f) return v;
+    if (sqr < 1e-15f)
+        return v;
     return v - planeNormal * (glm::dot(v, planeNormal) / sqr);
 }
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 
 float InverseLerp(float a, float b, float t) {
-    if (a == b) return 0.0f;
+    if (a == b)
+        return 0.0f;
     return Clamp01((t - a) / (b - a));
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
+    if (std::fabs(target - current) <= maxDelta)
+        return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 

@@ -28,25 +28,25 @@ struct DrawItem2D {
     // A colour per corner, in the same order; a gradient sets different ones.
     Color colors[4] = {Color::White(), Color::White(), Color::White(), Color::White()};
     Shape2D shape = Shape2D::Rectangle;
-    float cornerRadius = 0.0f;  // pixels, for RoundedRectangle
-    float thickness = 0.0f;     // pixels, for Ring (0: a tenth of the size)
+    float cornerRadius = 0.0f;             // pixels, for RoundedRectangle
+    float thickness = 0.0f;                // pixels, for Ring (0: a tenth of the size)
     std::shared_ptr<const Bitmap> bitmap;  // for Bitmap: drawn tinted by the corner colours
 };
 
 class DrawList2D {
-public:
+  public:
     void Clear() { items_.clear(); }
     void Add(const DrawItem2D& item) { items_.push_back(item); }
     const std::vector<DrawItem2D>& items() const { return items_; }
 
-private:
+  private:
     std::vector<DrawItem2D> items_;
 };
 
 // A scene system that puts 2D items over the 3D scene (the interface does). The renderer asks
 // each such system, in the order they were added, when it draws.
 class IOverlaySource {
-public:
+  public:
     virtual ~IOverlaySource() = default;
     virtual void FillOverlay(DrawList2D& list) = 0;
 };
