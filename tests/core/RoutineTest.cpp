@@ -151,6 +151,14 @@ TEST_F(Routines, EndWithTheirObjectWhenDestroyedOrDeactivated) {
     EXPECT_THAT(second.journal, ElementsAre("deactivated@1"));
 }
 
+TEST_F(Routines, CannotStartOnAnInactiveObject) {
+    object.SetActive(false);
+    host.StartCoroutine(WaitFrames(host, 1));
+    EXPECT_TRUE(host.journal.empty());
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning,
+                       "a routine cannot start on host: the object is inactive"));
+}
+
 Routine StopsItself(Host& h) {
     h.Note("before");
     h.StopAllCoroutines();

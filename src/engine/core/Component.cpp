@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::StartCoroutine(Routine routine) {
+    // Routines end with their object's activity, so one cannot start on an inactive object.
+    if (!gameObject_->activeInHierarchy() || gameObject_->destroying_) {
+        Log::Warning("a routine cannot start on " + gameObject_->name() +
+                     ": the object is inactive");
+        return;
+    }
     gameObject_->scene().routines().Start(*this, std::move(routine));
 }
 
