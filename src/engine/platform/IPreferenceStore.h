@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// The game's persistent key-value store: string keys, 32-bit integer or string values (a string
+// may hold any byte, NUL included). Writes are visible to later reads at once; only Save() makes
+// them last.
+class IPreferenceStore {
+  public:
+    virtual ~IPreferenceStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    // 0 when the key is absent or holds a string.
+    virtual std::int32_t GetInt(const std::string& key) const = 0;
+    // Empty when the key is absent or holds an integer.
+    virtual std::string GetString(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, std::int32_t value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteAll() = 0;
+    // Makes every write so far last, all at once; false (and a logged error) when it failed.
+    virtual bool Save() = 0;
+};
+
+}  // namespace engine

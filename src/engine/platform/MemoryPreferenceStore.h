@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/platform/IPreferenceStore.h"
+#include "engine/platform/PreferenceValues.h"
+
+namespace engine {
+
+// A store that lives only as long as the process: for tests of game code and headless runs.
+// `saved()` is the state of the last Save(), so tests can tell saved from unsaved writes.
+class MemoryPreferenceStore : public IPreferenceStore {
+  public:
+    bool HasKey(const std::string& key) const override { return current_.Has(key); }
+    std::int32_t GetInt(const std::string& key) const override { return current_.GetInt(key); }
+    std::string GetString(const std::string& key) const override { return current_.GetString(key); }
+    void SetInt(const std::string& key, std::int32_t value) override { current_.Set(key, value); }
+    void SetString(const std::string& key, const std::string& value) override {
+        current_.Set(key, value);
+    }
+    void DeleteAll() override { current_.Clear(); }
+    bool Save() override;
+
+    const PreferenceValues& saved() const { return saved_; }
+    int saveCount() const { return saveCount_; }
+
+  private:
+    PreferenceValues current_;
+    PreferenceValues saved_;
+    int saveCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/platform/PreferenceValues.h"
+
+namespace engine {
+
+const PreferenceValue* PreferenceValues::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+std::int32_t PreferenceValues::GetInt(const std::string& key) const {
+    const PreferenceValue* value = Find(key);
+    const auto* number = value ? std::get_if<std::int32_t>(value) : nullptr;
+    return number ? *number : 0;
+}
+
+std::string PreferenceValues::GetString(const std::string& key) const {
+    const PreferenceValue* value = Find(key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using PreferenceValue = std::variant<std::int32_t, std::string>;
+
+// The current contents of a preference store, with the typed reads every store shares.
+class PreferenceValues {
+  public:
+    bool Has(const std::string& key) const { return values_.contains(key); }
+    std::int32_t GetInt(const std::string& key) const;
+    std::string GetString(const std::string& key) const;
+    void Set(const std::string& key, PreferenceValue value) { values_[key] = std::move(value); }
+    const PreferenceValue* Find(const std::string& key) const;
+    void Clear() { values_.clear(); }
+    const std::map<std::string, PreferenceValue>& all() const { return values_; }
+
+  private:
+    std::map<std::string, PreferenceValue> values_;
+};
+
+}  // namespace engine
