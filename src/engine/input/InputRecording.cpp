@@ -1,0 +1,163 @@
+#include "engine/input/InputRecording.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/FieldCodec.h"
+#include "engine/data/FieldReader.h"
+#include "engine/data/Template.h"
+
+namespace engine {
+
+template <>
+struct EnumNames<TouchEventType> {
+    static constexpr std::pair<std::string_view, TouchEventType> values[] = {
+        {"down", TouchEventType::Down},
+        {"move", TouchEventType::Move},
+        {"up", TouchEventType::Up},
+        {"cancel", TouchEventType::Cancel},
+    };
+};
+
+namespace {
+
+Json TouchToJson(const TouchEvent& t) {
+    return {{"finger", t.fingerId},
+            {"event", FieldCodec<TouchEventType>::Write(t.type)},
+            {"position", FieldCodec<Vector2>::Write(t.position)}};
+}
+
+Json FrameToJson(const InputFrame& f) {
+    Json out = Json::object();
+    out["dt"] = f.dt.value_or(0.0f);
+    if (!f.touches.empty()) {
+        Json touches = Json::array();
+        for (const TouchEvent& t : f.touches)
+            touches.push_back(TouchToJson(t));
+        out["touches"] = touches;
+    }
+    if (!f.keysDown.empty())
+        out["keys"] = FieldCodec<std::vector<KeyCode>>::Write(f.keysDown);
+    if (f.mousePosition)
+        out["mouse"] = FieldCodec<Vector2>::Write(*f.mousePosition);
+    if (f.focused)
+        out["focus"] = *f.focused;
+    if (f.resized)
+        out["size"] = Json::array({f.resized->width, f.resized->height});
+    if (f.quit)
+        out["quit"] = true;
+    return out;
+}
+
+// Reads `key` of `object` into `out` when present.
+template <class V>
+bool ReadKey(const Json& object, const char* key, V& out, FieldReader& r) {
+    if (!object.contains(key))
+        return false;
+    auto at = r.At(key);
+    return FieldCodec<V>::Read(out, object[key], r);
+}
+
+TouchEvent ReadTouch(const Json& j, FieldReader& r) {
+    TouchEvent t;
+    if (!j.is_object()) {
+        r.Fail(std::string("expected a touch event object, got ") + JsonKindName(j));
+        return t;
+    }
+    for (const char* key : {"finger", "event", "position"}) {
+        if (!j.contains(key))
+            r.Fail(std::string("a touch event needs \"") + key + "\"");
+    }
+    ReadKey(j, "finger", t.fingerId, r);
+    ReadKey(j, "event", t.type, r);
+    ReadKey(j, "position", t.position, r);
+    return t;
+}
+
+InputFrame ReadFrame(const Json& j, FieldReader& r) {
+    InputFrame f;
+    if (!j.is_object()) {
+        r.Fail(std::string("expected a frame object, got ") + JsonKindName(j));
+        return f;
+    }
+    static constexpr std::string_view KEYS[] = {"dt",    "touches", "keys", "mouse",
+                                                "focus", "size",    "quit"};
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (std::find(std::begin(KEYS), std::end(KEYS), it.key()) == std::end(KEYS)) {
+            r.Fail("unknown key \"" + it.key() + "\"");
+        }
+    }
+    float dt = 0;
+    if (ReadKey(j, "dt", dt, r))
+        f.dt = dt;
+    if (j.contains("touches")) {
+        auto at = r.At("touches");
+        if (!j["touches"].is_array()) {
+            r.Fail(std::string("expected a list, got ") + JsonKindName(j["touches"]));
+        } else {
+            for (std::size_t i = 0; i < j["touches"].size(); ++i) {
+                auto itemAt = r.At(i);
+                f.touches.push_back(ReadTouch(j["touches"][i], r));
+            }
+        }
+    }
+    ReadKey(j, "keys", f.keysDown, r);
+    Vector2 mouse;
+    if (ReadKey(j, "mouse", mouse, r))
+        f.mousePosition = mouse;
+    bool focus = true;
+    if (ReadKey(j, "focus", focus, r))
+        f.focused = focus;
+    Vector2 size;
+    if (ReadKey(j, "size", size, r)) {
+        f.resized = ScreenSize{static_cast<int>(size.x), static_cast<int>(size.y)};
+    }
+    ReadKey(j, "quit", f.quit, r);
+    return f;
+}
+
+}  // namespace
+
+Json InputRecording::ToJson(const std::vector<InputFrame>& frames) {
+    Json list = Json::array();
+    for (const InputFrame& f : frames)
+        list.push_back(FrameToJson(f));
+    return {{"frames", list}};
+}
+
+std::vector<InputFrame> InputRecording::FromJson(const Json& json, const std::string& file,
+                                                 std::vector<DataError>& errors) {
+    FieldReader r(file, nullptr);
+    std::vector<InputFrame> frames;
+    if (!json.is_object() || !json.contains("frames") || !json["frames"].is_array()) {
+        r.Fail("expected an object with a \"frames\" list");
+    } else {
+        auto at = r.At("frames");
+        const Json& list = json["frames"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            auto itemAt = r.At(i);
+            frames.push_back(ReadFrame(list[i], r));
+        }
+    }
+    if (r.ok())
+        return frames;
+    errors.insert(errors.end(), r.errors().begin(), r.errors().end());
+    return {};
+}
+
+std::vector<InputFrame> InputRecording::Load(const std::string& path,
+                                             std::vector<DataError>& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.push_back({path, "", "cannot open the input file"});
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed =
+        Template::Parse(path, path, text.str(), errors);  // syntax errors with line and column
+    return parsed ? FromJson(parsed->json(), path, errors) : std::vector<InputFrame>{};
+}
+
+}  // namespace engine
