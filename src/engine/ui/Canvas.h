@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+// The root of an interface drawn over the 3D scene, in screen pixels. Elements are authored in
+// reference pixels (a 1080 x 1920 portrait screen); the canvas scales them to the real screen
+// by blending the width and height ratios in log space: matchWidthOrHeight 0 fits the width,
+// 1 the height, 0.5 (the default) takes their geometric mean. Canvases with a higher
+// sortingOrder draw over lower ones; equal ones keep scene order.
+class Canvas : public Component {
+  public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit for the current screen size.
+    float scaleFactor() const;
+    // Places the canvas's Transform over the screen (origin at its centre, scaled by
+    // scaleFactor) and returns its rectangle in canvas units, centred on the origin.
+    Rect Layout();
+};
+
+}  // namespace engine

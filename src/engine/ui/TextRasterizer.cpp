@@ -1,0 +1,86 @@
+#include "engine/ui/TextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* FONT_DIR = "/usr/share/fonts/truetype/dejavu/";  // fonts-dejavu-core
+
+TTF_Font* FontFor(int pixelSize, bool bold) {
+    static std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    static bool failed = false;
+    if (failed)
+        return nullptr;
+    auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts.find(key); it != fonts.end())
+        return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+        failed = true;
+        return nullptr;
+    }
+    std::string path = std::string(FONT_DIR) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        Log::Error("cannot open the font " + path + ": " + TTF_GetError());
+        failed = true;
+        return nullptr;
+    }
+    TTF_SetFontKerning(font, 1);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    fonts[key] = font;
+    return font;
+}
+
+int WrappedAlign(float alignment) {
+    if (alignment < 0.25f)
+        return TTF_WRAPPED_ALIGN_LEFT;
+    return alignment > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+std::shared_ptr<Bitmap> TextRasterizer::Render(const Request& request) {
+    static std::uint64_t versions = 0;
+    auto bitmap = std::make_shared<Bitmap>();
+    bitmap->version = ++versions;
+    if (request.text.empty() || request.pixelSize <= 0)
+        return bitmap;
+    TTF_Font* font = FontFor(request.pixelSize, request.bold);
+    if (!font)
+        return bitmap;
+    TTF_SetFontWrappedAlign(font, WrappedAlign(request.alignment));
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(std::max(request.wrapWidth, 0)));
+    if (!rendered)
+        return bitmap;  // nothing to draw, e.g. only line breaks
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba)
+        return bitmap;
+    bitmap->width = rgba->w;
+    bitmap->height = rgba->h;
+    bitmap->rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(bitmap->rgba.data() + static_cast<std::size_t>(y) * row,
+                    pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                    row);
+    }
+    SDL_FreeSurface(rgba);
+    return bitmap;
+}
+
+}  // namespace engine
