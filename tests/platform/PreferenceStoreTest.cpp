@@ -24,6 +24,10 @@ struct Backend {
     std::function<std::unique_ptr<IPreferenceStore>(const TempFolder&)> open;
 };
 
+void PrintTo(const Backend& b, std::ostream* os) {
+    *os << b.name;
+}
+
 class PreferenceContract : public testing::TestWithParam<Backend> {
   protected:
     PreferenceContract() { Log::SetEcho(false); }
@@ -138,6 +142,10 @@ struct DamagedCase {
     const char* name;
     std::function<void(SqlitePreferences&)> damage;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedPreferences : public SqlitePreferences,
                            public testing::WithParamInterface<DamagedCase> {};

@@ -18,6 +18,10 @@ struct PatternCase {
     std::int64_t finishedAt;                                        // -1: never
 };
 
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class VibrationPatterns : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(VibrationPatterns, PulsesFollowThePattern) {
