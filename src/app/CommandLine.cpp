@@ -16,6 +16,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--data", options.dataDir,
                    "Folder of the game's data (scenes, templates, levels)");
     cli.add_option("--state", options.statePath, "Write a JSON state dump here when the run ends");
+    cli.add_option("--prefs", options.prefsPath,
+                   "Preference file to use (default: in the user's data folder; headless: none)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -14,6 +14,7 @@ struct Options {
     unsigned long long seed = 1;
     std::string dataDir;
     std::string statePath;
+    std::string prefsPath;
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 on a usage error), or

@@ -3,11 +3,14 @@
 #include <fstream>
 
 #include "engine/EngineComponents.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/TemplateBuilder.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/PlatformSystem.h"
 
 namespace app {
 
@@ -28,8 +31,15 @@ int Run(const Options& options) {
         engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
     engine::RegisterEngineComponents();
     engine::Random::InitState(options.seed);
+    engine::Audio::Start(options.headless);
+    // The device closes when the run ends, while SDL is still up.
+    struct AudioSession {
+        ~AudioSession() { engine::Audio::Shutdown(); }
+    } audioSession;
+    engine::StartPlatformServices({options.headless, options.prefsPath});
 
     engine::Scene scene;
+    scene.AddSystem<engine::PlatformSystem>();
     scene.SetSceneLoader(
         [](engine::Scene& s, const std::string& name) { return engine::LoadSceneFile(s, name); });
     if (!options.scene.empty() && !engine::LoadSceneFile(scene, options.scene)) {

@@ -1,0 +1,34 @@
+#include "engine/platform/PlatformServices.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ControllerRumbleVibrator.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/RecordingVibrator.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/platform/Vibrator.h"
+
+namespace engine {
+
+void StartPlatformServices(const PlatformSetup& setup) {
+    if (setup.headless && setup.preferencesFile.empty()) {
+        Preferences::SetStore(std::make_unique<MemoryPreferenceStore>());
+    } else {
+        auto file = setup.preferencesFile.empty() ? DefaultPreferencesFile()
+                                                  : std::filesystem::path(setup.preferencesFile);
+        Preferences::SetStore(SqlitePreferenceStore::Open(file));
+    }
+    if (setup.headless) {
+        Clock::Set(std::make_unique<FrameClock>(*DateTime::FromCivil({2025, 1, 1})));
+        Vibrator::Set(std::make_unique<RecordingVibrator>());
+    } else {
+        Clock::Set(std::make_unique<SystemClock>());
+        Vibrator::Set(std::make_unique<ControllerRumbleVibrator>());
+    }
+}
+
+}  // namespace engine
