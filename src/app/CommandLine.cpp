@@ -18,6 +18,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--state", options.statePath, "Write a JSON state dump here when the run ends");
     cli.add_option("--prefs", options.prefsPath,
                    "Preference file to use (default: in the user's data folder; headless: none)");
+    cli.add_option("--record", options.recordPath,
+                   "Record every frame's input and time step to this JSON file");
+    cli.add_option("--replay", options.replayPath,
+                   "Play a recorded input file back, frame by frame with its time steps");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

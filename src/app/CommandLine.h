@@ -15,6 +15,8 @@ struct Options {
     std::string dataDir;
     std::string statePath;
     std::string prefsPath;
+    std::string recordPath;
+    std::string replayPath;
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 on a usage error), or

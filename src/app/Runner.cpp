@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "app/InputSession.h"
+
 #include "engine/EngineComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -40,6 +42,9 @@ int Run(const Options& options) {
 
     engine::Scene scene;
     scene.AddSystem<engine::PlatformSystem>();
+    auto input = InputSession::Start(options, scene);
+    if (!input)
+        return 1;
     scene.SetSceneLoader(
         [](engine::Scene& s, const std::string& name) { return engine::LoadSceneFile(s, name); });
     if (!options.scene.empty() && !engine::LoadSceneFile(scene, options.scene)) {
@@ -49,9 +54,11 @@ int Run(const Options& options) {
     if (!options.headless) {
         engine::Log::Info("no window yet: running headless");
     }
-    int frames = options.frames.value_or(1);
-    for (int i = 0; i < frames; ++i)
-        scene.Frame(options.dt);
+    int frames = options.frames.value_or(input->frames().value_or(1));
+    for (int i = 0; i < frames && !input->quitRequested(); ++i)
+        scene.Frame(input->NextDt(options.dt));
+    if (!input->Finish())
+        return 1;
 
     if (!options.statePath.empty()) {
         std::ofstream out(options.statePath);
