@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -16,31 +17,51 @@ namespace {
 
 constexpr const char* FONT_DIR = "/usr/share/fonts/truetype/dejavu/";  // fonts-dejavu-core
 
-TTF_Font* FontFor(int pixelSize, bool bold) {
-    static std::map<std::pair<int, bool>, TTF_Font*> fonts;
-    static bool failed = false;
-    if (failed)
-        return nullptr;
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts.find(key); it != fonts.end())
-        return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-        failed = true;
-        return nullptr;
+// Open fonts by pixel size and style; closed (and SDL_ttf stopped) when the program ends.
+class FontCache {
+  public:
+    ~FontCache() {
+        fonts_.clear();
+        if (started_)
+            TTF_Quit();
     }
-    std::string path = std::string(FONT_DIR) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) {
-        Log::Error("cannot open the font " + path + ": " + TTF_GetError());
-        failed = true;
-        return nullptr;
+
+    TTF_Font* Get(int pixelSize, bool bold) {
+        if (failed_)
+            return nullptr;
+        auto key = std::make_pair(pixelSize, bold);
+        if (auto it = fonts_.find(key); it != fonts_.end())
+            return it->second.get();
+        if (!started_ && !Start())
+            return nullptr;
+        std::string path =
+            std::string(FONT_DIR) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!font) {
+            Log::Error("cannot open the font " + path + ": " + TTF_GetError());
+            failed_ = true;
+            return nullptr;
+        }
+        TTF_SetFontKerning(font, 1);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        fonts_.emplace(key, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>(font, TTF_CloseFont));
+        return font;
     }
-    TTF_SetFontKerning(font, 1);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts[key] = font;
-    return font;
-}
+
+  private:
+    bool Start() {
+        started_ = TTF_Init() == 0;
+        if (!started_) {
+            Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+            failed_ = true;
+        }
+        return started_;
+    }
+
+    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
+    bool started_ = false;
+    bool failed_ = false;  // reported once; text is then left empty
+};
 
 int WrappedAlign(float alignment) {
     if (alignment < 0.25f)
@@ -56,7 +77,8 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(const Request& request) {
     bitmap->version = ++versions;
     if (request.text.empty() || request.pixelSize <= 0)
         return bitmap;
-    TTF_Font* font = FontFor(request.pixelSize, request.bold);
+    static FontCache fonts;
+    TTF_Font* font = fonts.Get(request.pixelSize, request.bold);
     if (!font)
         return bitmap;
     TTF_SetFontWrappedAlign(font, WrappedAlign(request.alignment));
