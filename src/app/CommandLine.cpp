@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 namespace app {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
@@ -22,6 +24,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                    "Record every frame's input and time step to this JSON file");
     cli.add_option("--replay", options.replayPath,
                    "Play a recorded input file back, frame by frame with its time steps");
+    cli.add_option("--screenshot", options.screenshotPath,
+                   "Write the last drawn frame here as a PNG (drawn offscreen when headless)");
+    cli.add_option_function<std::string>(
+        "--size",
+        [&options](const std::string& size) {
+            if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
+                options.width <= 0 || options.height <= 0)
+                throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, got " + size);
+        },
+        "Frame size in pixels, WIDTHxHEIGHT (default 540x960)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

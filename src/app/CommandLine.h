@@ -17,6 +17,9 @@ struct Options {
     std::string prefsPath;
     std::string recordPath;
     std::string replayPath;
+    int width = 540;  // window or offscreen frame, pixels
+    int height = 960;
+    std::string screenshotPath;  // PNG of the last drawn frame
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 on a usage error), or

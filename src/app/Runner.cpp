@@ -1,8 +1,10 @@
 #include "app/Runner.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "app/InputSession.h"
+#include "app/Presentation.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/audio/Audio.h"
@@ -40,24 +42,39 @@ int Run(const Options& options) {
     } audioSession;
     engine::StartPlatformServices({options.headless, options.prefsPath});
 
+    Presentation presentation;  // outlives the scene, whose renderer draws with it
+    if (!presentation.Open(options))
+        return 1;
+    // Without a window there are no window events to read: the run is headless.
+    Options run = options;
+    run.headless = !presentation.windowed();
     engine::Scene scene;
     scene.AddSystem<engine::PlatformSystem>();
-    auto input = InputSession::Start(options, scene);
+    auto input = InputSession::Start(run, scene);
     if (!input)
         return 1;
+    presentation.Attach(scene);  // after the interface, so it draws this frame's layout
     scene.SetSceneLoader(
         [](engine::Scene& s, const std::string& name) { return engine::LoadSceneFile(s, name); });
     if (!options.scene.empty() && !engine::LoadSceneFile(scene, options.scene)) {
         engine::Log::Error("cannot start: scene " + options.scene + " did not load");
         return 1;
     }
-    if (!options.headless) {
-        engine::Log::Info("no window yet: running headless");
+    // A window runs in real time until it is closed; headless runs one frame unless told.
+    std::optional<int> frames = options.frames ? options.frames : input->frames();
+    if (!frames && !presentation.windowed())
+        frames = 1;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    for (int i = 0; (!frames || i < *frames) && !input->quitRequested(); ++i) {
+        Clock::time_point now = Clock::now();
+        float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        scene.Frame(input->NextDt(presentation.windowed() ? real : options.dt));
     }
-    int frames = options.frames.value_or(input->frames().value_or(1));
-    for (int i = 0; i < frames && !input->quitRequested(); ++i)
-        scene.Frame(input->NextDt(options.dt));
     if (!input->Finish())
+        return 1;
+    if (!options.screenshotPath.empty() && !presentation.WriteScreenshot(options.screenshotPath))
         return 1;
 
     if (!options.statePath.empty()) {

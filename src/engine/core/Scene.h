@@ -80,6 +80,16 @@ class Scene {
         }
         return nullptr;
     }
+    // Every system of type T (or implementing contract T), in the order they were added.
+    template <class T>
+    std::vector<T*> GetSystems() const {
+        std::vector<T*> out;
+        for (const auto& s : systems_) {
+            if (auto* match = dynamic_cast<T*>(s.get()))
+                out.push_back(match);
+        }
+        return out;
+    }
 
     // Frame -------------------------------------------------------------------------------
     void Frame(float unscaledDeltaTime);

@@ -1,0 +1,71 @@
+#include "app/Presentation.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/EglContext.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlWindow.h"
+
+namespace app {
+
+namespace {
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Presentation::Presentation() = default;
+Presentation::~Presentation() = default;
+
+bool Presentation::Open(const Options& options) {
+    engine::Screen::width = options.width;
+    engine::Screen::height = options.height;
+    std::string error;
+    if (!options.headless) {
+        if (!HasDisplay()) {
+            engine::Log::Info("no display: running headless");
+        } else if (auto window = engine::SdlWindow::Create("Flickboard", options.width,
+                                                           options.height, error)) {
+            window->DrawableSize(engine::Screen::width, engine::Screen::height);
+            window_ = window.get();
+            context_ = std::move(window);
+            return true;
+        } else {
+            engine::Log::Info(error + ": running headless");
+        }
+    }
+    if (options.screenshotPath.empty())
+        return true;
+    context_ = engine::EglContext::Create(engine::EglContext::Api::OpenGL33, error);
+    if (!context_) {
+        engine::Log::Error("cannot draw the screenshot: " + error);
+        return false;
+    }
+    return true;
+}
+
+void Presentation::Attach(engine::Scene& scene) {
+    if (context_)
+        renderer_ = &scene.AddSystem<engine::Renderer>(*context_);
+}
+
+bool Presentation::WriteScreenshot(const std::string& path) const {
+    if (!renderer_) {
+        engine::Log::Error("cannot write " + path + ": nothing was drawn");
+        return false;
+    }
+    return engine::WritePng(path, renderer_->ReadFrame());
+}
+
+}  // namespace app

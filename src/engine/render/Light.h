@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// The scene's directional light, shining along its object's forward axis, and the ambient
+// light around it: ambientColor from above, groundColor from below, blended by how a surface
+// faces. The first enabled light is used.
+class Light : public Component {
+  public:
+    static constexpr Color DEFAULT_AMBIENT{0.56f, 0.58f, 0.64f};
+    static constexpr Color DEFAULT_GROUND{0.36f, 0.35f, 0.40f};
+    static constexpr float DEFAULT_INTENSITY = 0.55f;
+
+    Color color = Color::White();
+    float intensity = DEFAULT_INTENSITY;
+    Color ambientColor = DEFAULT_AMBIENT;
+    Color groundColor = DEFAULT_GROUND;
+
+    static Light* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/render/Material.h"
+
+namespace engine {
+
+void Material::Describe(FieldTable<Material>& fields) {
+    fields.Field("color", &Material::color).Field("transparent", &Material::transparent);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/BillboardPass.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EnabledList.h"
+#include "engine/render/FrameTarget.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayPass.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+namespace {
+
+// The enabled components of a type that belong to this scene.
+template <class T>
+const std::vector<T*>& InScene(const Scene& scene, std::vector<T*>& out) {
+    out.clear();
+    for (T* item : EnabledList<T>::Items()) {
+        if (&item->scene() == &scene)
+            out.push_back(item);
+    }
+    return out;
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderContext& context)
+    : context_(context),
+      frame_(std::make_unique<FrameTarget>()),
+      meshes_(std::make_unique<MeshPass>(context.gles())),
+      billboards_(std::make_unique<BillboardPass>(context.gles())),
+      overlayPass_(std::make_unique<OverlayPass>(context.gles())) {
+    for (const std::string* e : {&meshes_->error(), &billboards_->error(), &overlayPass_->error()})
+        error_ += *e;
+    if (!ready())
+        Log::Error("renderer: " + error_);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(Scene& scene) {
+    if (!ready())
+        return;
+    frame_->Begin(Screen::width, Screen::height);
+    Camera* camera = Camera::main();
+    if (camera && &camera->scene() != &scene)
+        camera = nullptr;
+    const Color clear = camera ? camera->backgroundColor : Color::Black();
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClearDepthf(1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera) {
+        Light* light = Light::main();
+        if (light && &light->scene() != &scene)
+            light = nullptr;
+        std::vector<MeshRenderer*> meshes;
+        std::vector<LineRenderer*> lines;
+        std::vector<ParticleSystem*> particles;
+        meshes_->Draw(*camera, light, InScene(scene, meshes));
+        billboards_->Draw(*camera, InScene(scene, lines), InScene(scene, particles));
+    }
+
+    overlay_.Clear();
+    for (IOverlaySource* source : scene.GetSystems<IOverlaySource>())
+        source->FillOverlay(overlay_);
+    overlayPass_->Draw(overlay_, frame_->width(), frame_->height());
+
+    frame_->Resolve();
+    context_.Present(*frame_);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+Bitmap Renderer::ReadFrame() const {
+    return frame_->ReadPixels();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/render/DrawList2D.h"
+
+namespace engine {
+
+class RenderContext;
+class FrameTarget;
+class MeshPass;
+class BillboardPass;
+class OverlayPass;
+
+// Draws the scene through its main camera into a multisampled frame the size of
+// engine::Screen: meshes, then lines and particles, then the 2D lists of every overlay source
+// system on top, and hands the frame to the context to show. Needs its context current for
+// its whole life.
+class Renderer : public SceneSystem {
+  public:
+    explicit Renderer(RenderContext& context);
+    ~Renderer() override;
+
+    // False when a shader did not build (the error says why); nothing is drawn then.
+    bool ready() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    void Draw(Scene& scene) override;
+    // Blocks until the GL has finished every frame drawn so far (for measurements).
+    void Finish() const;
+    // The last drawn frame, top row first.
+    Bitmap ReadFrame() const;
+    // The 2D list drawn over the last frame.
+    const DrawList2D& overlay() const { return overlay_; }
+
+  private:
+    RenderContext& context_;
+    std::unique_ptr<FrameTarget> frame_;
+    std::unique_ptr<MeshPass> meshes_;
+    std::unique_ptr<BillboardPass> billboards_;
+    std::unique_ptr<OverlayPass> overlayPass_;
+    DrawList2D overlay_;
+    std::string error_;
+};
+
+}  // namespace engine

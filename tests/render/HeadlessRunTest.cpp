@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/Runner.h"
+#include "engine/core/Log.h"
+#include "engine/render/EglContext.h"
+
+namespace {
+
+std::optional<int> Parse(std::vector<std::string> args, app::Options& options) {
+    args.insert(args.begin(), "flickboard");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    return app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(CommandLineSize, IsWidthByHeightInPositivePixels) {
+    app::Options options;
+    EXPECT_EQ(Parse({"--size", "300x400"}, options), std::nullopt);
+    EXPECT_EQ(options.width, 300);
+    EXPECT_EQ(options.height, 400);
+    for (const char* bad : {"300", "0x400", "300x-1", "wide"}) {
+        app::Options rejected;
+        std::optional<int> exitCode = Parse({"--size", bad}, rejected);
+        ASSERT_TRUE(exitCode.has_value()) << bad;
+        EXPECT_NE(*exitCode, 0) << bad;
+    }
+}
+
+TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
+    std::string error;
+    if (!engine::EglContext::Create(engine::EglContext::Api::OpenGL33, error))
+        GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "headless-run-showcase.png").string();
+    app::Options options;
+    ASSERT_EQ(Parse({"--headless", "--frames", "3", "--size", "108x192", "--scene",
+                     FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
+                    options),
+              std::nullopt);
+    engine::Log::SetEcho(false);
+    EXPECT_EQ(app::Run(options), 0);
+    engine::Log::SetEcho(true);
+
+    int w = 0, h = 0, channels = 0;
+    ASSERT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << path;
+    EXPECT_EQ(w, 108);
+    EXPECT_EQ(h, 192);
+    std::filesystem::remove(path);
+}
+
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    std::string error;
+    if (!engine::EglContext::Create(engine::EglContext::Api::OpenGL33, error))
+        GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
+    app::Options options;
+    ASSERT_EQ(Parse({"--headless", "--screenshot", "/nonexistent-folder/shot.png"}, options),
+              std::nullopt);
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    EXPECT_EQ(app::Run(options), 1);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      "cannot write /nonexistent-folder/shot.png"));
+    engine::Log::SetEcho(true);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Screen.h"
+#include "engine/render/EglContext.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "support/SceneFixture.h"
+
+using engine::Color;
+using engine::DrawItem2D;
+using engine::EglContext;
+using engine::Shape2D;
+using engine::Vector2;
+using Rgb = std::array<int, 3>;
+
+namespace {
+
+constexpr int WIDTH = 90;
+constexpr int HEIGHT = 160;
+
+// Declared before the scene fixture so that the scene, and the renderer in it, go first.
+struct OffscreenContext {
+    std::unique_ptr<EglContext> context;
+    std::string error;
+};
+
+// Each case runs on desktop GL 3.3 core and on GLES 3.0, so the shaders are held to both.
+class Rendering : public OffscreenContext,
+                  public testing_support::SceneFixture,
+                  public testing::WithParamInterface<EglContext::Api> {
+  protected:
+    void SetUp() override {
+        context = EglContext::Create(GetParam(), error);
+        if (!context)
+            GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
+        engine::Screen::width = WIDTH;
+        engine::Screen::height = HEIGHT;
+        renderer = &scene().AddSystem<engine::Renderer>(*context);
+        ASSERT_TRUE(renderer->ready()) << renderer->error();
+    }
+
+    // A camera 10 above the origin looking straight down (+z at the top of the picture), and
+    // light that leaves every surface exactly its material colour.
+    void BuildFlatView(const std::string& objects) {
+        auto result = Build(R"({"name": "view", "children": [
+            {"name": "cam", "position": [0, 10, 0], "rotation": [90, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 90}]},
+            {"name": "light", "components": [{"type": "Light", "intensity": 0,
+              "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1]}]}
+            )" + objects + "]}");
+        ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
+    }
+
+    static std::string Piece(const std::string& mesh, const std::string& position,
+                             const std::string& scale, const std::string& material) {
+        return R"(, {"name": "piece", "position": )" + position + R"(, "scale": )" + scale +
+               R"(, "components": [{"type": "MeshRenderer", "mesh": ")" + mesh +
+               R"(", "material": )" + material + "}]}";
+    }
+
+    // The pixel at screen position (x, y), y counted up from the bottom.
+    Rgb Pixel(int x, int y) {
+        if (frame.rgba.empty())
+            frame = renderer->ReadFrame();
+        const std::uint8_t* p =
+            &frame.rgba[(static_cast<std::size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    engine::Renderer* renderer = nullptr;
+    engine::Bitmap frame;
+};
+
+void ExpectColor(const Rgb& actual, const Rgb& expected, int tolerance = 2) {
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
+}
+
+TEST_P(Rendering, OpaqueMeshesShowTheirColourWherePlusXIsRightAndPlusZIsUp) {
+    BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0.2, 0.4, 0.6]})") +
+                  Piece("cube", "[3, 1, 0]", "[2, 2, 2]", R"({"color": [1, 0, 0]})") +
+                  Piece("cube", "[0, 1, 4]", "[2, 2, 2]", R"({"color": [0, 1, 0]})"));
+    Step();
+    // Cube tops are 8 below the camera: +3 in x is 3 / (8 * aspect) of the half width.
+    ExpectColor(Pixel(75, 80), {255, 0, 0});
+    ExpectColor(Pixel(15, 80), {51, 102, 153});
+    ExpectColor(Pixel(45, 120), {0, 255, 0});
+    ExpectColor(Pixel(45, 40), {51, 102, 153});
+}
+
+TEST_P(Rendering, TransparentMeshesBlendBackToFrontWhateverTheirOrderInTheScene) {
+    const std::string base = Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [1, 1, 1]})");
+    const std::string farRed = Piece("plane", "[0, 1, 0]", "[10, 1, 10]",
+                                     R"({"color": [1, 0, 0, 0.5], "transparent": true})");
+    const std::string nearBlue = Piece("plane", "[0, 2, 0]", "[10, 1, 10]",
+                                       R"({"color": [0, 0, 1, 0.5], "transparent": true})");
+    for (const std::string& order : {base + farRed + nearBlue, nearBlue + farRed + base}) {
+        scene().Clear();
+        frame = {};
+        BuildFlatView(order);
+        Step();
+        // Blue over (red over white): 0.5 * blue + 0.5 * (1, 0.5, 0.5).
+        ExpectColor(Pixel(45, 80), {128, 64, 191});
+    }
+}
+
+struct FixedOverlay : engine::SceneSystem, engine::IOverlaySource {
+    std::vector<DrawItem2D> items;
+    void FillOverlay(engine::DrawList2D& list) override {
+        for (const DrawItem2D& item : items)
+            list.Add(item);
+    }
+};
+
+DrawItem2D Item(Shape2D shape, Vector2 low, Vector2 high, Color color) {
+    DrawItem2D item;
+    item.corners[0] = low;
+    item.corners[1] = {high.x, low.y};
+    item.corners[2] = high;
+    item.corners[3] = {low.x, high.y};
+    for (Color& c : item.colors)
+        c = color;
+    item.shape = shape;
+    return item;
+}
+
+TEST_P(Rendering, OverlayShapesGradientsAndBitmapsLandOnTheirPixels) {
+    auto& overlay = scene().AddSystem<FixedOverlay>();
+    overlay.items.push_back(Item(Shape2D::Rectangle, {10, 10}, {40, 40}, Color(1, 0, 0)));
+    overlay.items.push_back(Item(Shape2D::Circle, {50, 100}, {80, 130}, Color(0, 1, 0)));
+    DrawItem2D gradient = Item(Shape2D::Rectangle, {10, 140}, {80, 155}, Color(0, 0, 1));
+    gradient.colors[1] = gradient.colors[2] = Color::White();
+    overlay.items.push_back(gradient);
+    // A 2 x 2 bitmap, top row red | green, bottom row blue | white, drawn half transparent.
+    auto bitmap = std::make_shared<engine::Bitmap>();
+    bitmap->width = bitmap->height = 2;
+    bitmap->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    overlay.items.push_back(Item(Shape2D::Bitmap, {50, 10}, {80, 40}, Color(1, 1, 1, 0.5f)));
+    overlay.items.back().bitmap = bitmap;
+    Step();  // no camera: the frame is cleared to black
+
+    ExpectColor(Pixel(25, 25), {255, 0, 0});
+    ExpectColor(Pixel(44, 25), {0, 0, 0});
+    ExpectColor(Pixel(65, 115), {0, 255, 0});
+    ExpectColor(Pixel(51, 101), {0, 0, 0});  // inside the circle's square, outside the circle
+    ExpectColor(Pixel(10, 147), {0, 0, 255}, 8);
+    ExpectColor(Pixel(79, 147), {255, 255, 255}, 8);
+    ExpectColor(Pixel(45, 147), {128, 128, 255}, 8);
+    ExpectColor(Pixel(52, 38), {128, 0, 0});
+    ExpectColor(Pixel(78, 38), {0, 128, 0});
+    ExpectColor(Pixel(52, 12), {0, 0, 128});
+    ExpectColor(Pixel(78, 12), {128, 128, 128});
+
+    // A changed bitmap is uploaded again.
+    bitmap->rgba.assign(16, 255);
+    ++bitmap->version;
+    frame = {};
+    Step();
+    ExpectColor(Pixel(52, 38), {128, 128, 128});
+}
+
+TEST_P(Rendering, TheScreenshotIsThePngOfTheLastFrame) {
+    BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0.2, 0.4, 0.6]})") +
+                  Piece("sphere", "[-3, 1, 3]", "[2, 2, 2]", R"({"color": [1, 0.5, 0]})"));
+    Step();
+    const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("render-test-" + std::to_string(static_cast<int>(GetParam())) + ".png"))
+            .string();
+    ASSERT_TRUE(engine::WritePng(path, renderer->ReadFrame()));
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr);
+    ASSERT_EQ(w, WIDTH);
+    ASSERT_EQ(h, HEIGHT);
+    engine::Bitmap drawn = renderer->ReadFrame();
+    EXPECT_TRUE(std::equal(drawn.rgba.begin(), drawn.rgba.end(), png));
+    stbi_image_free(png);
+    std::filesystem::remove(path);
+    ExpectColor(Pixel(17, 109), {255, 128, 0});  // the sphere: upper left
+}
+
+INSTANTIATE_TEST_SUITE_P(BothApis, Rendering,
+                         testing::Values(EglContext::Api::OpenGL33, EglContext::Api::Gles30),
+                         [](const auto& info) {
+                             return info.param == EglContext::Api::OpenGL33 ? "OpenGL33" : "Gles30";
+                         });
+
+}  // namespace
