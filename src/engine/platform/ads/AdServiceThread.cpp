@@ -1,0 +1,74 @@
+#include "engine/platform/ads/AdServiceThread.h"
+
+namespace engine {
+
+AdServiceThread::AdServiceThread() : worker_([this] { Run(); }) {}
+
+AdServiceThread::~AdServiceThread() {
+    Stop();
+}
+
+AdServiceThread::Clock::time_point AdServiceThread::Post(double delaySeconds,
+                                                         std::function<void()> task) {
+    auto delay = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(delaySeconds > 0 ? delaySeconds : 0.0));
+    return PostAt(Clock::now() + delay, std::move(task));
+}
+
+AdServiceThread::Clock::time_point AdServiceThread::PostAt(Clock::time_point due,
+                                                           std::function<void()> task) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return due;
+        // multimap keeps equal keys in insertion order.
+        tasks_.emplace(due, std::move(task));
+    }
+    changed_.notify_all();
+    return due;
+}
+
+void AdServiceThread::Settle() {
+    if (IsCurrent())
+        return;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] {
+        return stopping_ || (!running_ && (tasks_.empty() || tasks_.begin()->first > Clock::now()));
+    });
+}
+
+void AdServiceThread::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        tasks_.clear();
+    }
+    changed_.notify_all();
+    if (worker_.joinable() && !IsCurrent())
+        worker_.join();
+}
+
+void AdServiceThread::Run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (tasks_.empty()) {
+            changed_.wait(lock);
+            continue;
+        }
+        auto next = tasks_.begin();
+        if (next->first > Clock::now()) {
+            changed_.wait_until(lock, next->first);
+            continue;
+        }
+        std::function<void()> task = std::move(next->second);
+        tasks_.erase(next);
+        running_ = true;
+        lock.unlock();
+        task();
+        lock.lock();
+        running_ = false;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace engine

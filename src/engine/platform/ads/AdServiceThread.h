@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+// The thread an ad service raises its events on: tasks run one at a time, in order of the
+// time they are due (in order of posting when due together).
+class AdServiceThread {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    AdServiceThread();
+    ~AdServiceThread();
+    AdServiceThread(const AdServiceThread&) = delete;
+    AdServiceThread& operator=(const AdServiceThread&) = delete;
+
+    // Runs `task` `delaySeconds` from now; returns when that is.
+    Clock::time_point Post(double delaySeconds, std::function<void()> task);
+    Clock::time_point PostAt(Clock::time_point due, std::function<void()> task);
+    // Waits until no task is due: every task due by now has run, and those they posted that
+    // were due at once.
+    void Settle();
+    // Drops the tasks not yet run and ends the thread; later posts are dropped.
+    void Stop();
+    bool IsCurrent() const { return std::this_thread::get_id() == worker_.get_id(); }
+
+  private:
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::multimap<Clock::time_point, std::function<void()>> tasks_;
+    bool running_ = false;  // a task is being run
+    bool stopping_ = false;
+    std::thread worker_;  // last, so it starts after everything above exists
+};
+
+}  // namespace engine
