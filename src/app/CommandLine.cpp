@@ -34,6 +34,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                 throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, got " + size);
         },
         "Frame size in pixels, WIDTHxHEIGHT (default 540x960)");
+    cli.add_option("--ads", options.adsOutcome,
+                   "Headless: what becomes of each advertisement (default watched)")
+        ->check(CLI::IsMember({"watched", "closed-early", "no-fill", "load-error"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

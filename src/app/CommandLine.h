@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;
     std::string statePath;
     std::string prefsPath;
+    std::string adsOutcome = "watched";  // what becomes of advertisements when headless
     std::string recordPath;
     std::string replayPath;
     int width = 540;  // window or offscreen frame, pixels

@@ -15,6 +15,8 @@
 #include "engine/data/TemplateBuilder.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/platform/ads/AdDisplay.h"
+#include "engine/platform/ads/AdServices.h"
 
 namespace app {
 
@@ -48,11 +50,20 @@ int Run(const Options& options) {
     // Without a window there are no window events to read: the run is headless.
     Options run = options;
     run.headless = !presentation.windowed();
+    // Ad threads end after the scene, whose display they may still be showing through.
+    engine::AdServices::Start(run.headless, *engine::ParseAdOutcome(options.adsOutcome));
+    struct AdSession {
+        ~AdSession() { engine::AdServices::Shutdown(); }
+    } adSession;
     engine::Scene scene;
     scene.AddSystem<engine::PlatformSystem>();
     auto input = InputSession::Start(run, scene);
     if (!input)
         return 1;
+    if (presentation.windowed()) {
+        engine::AdServices::SetPresenter(&scene.AddSystem<engine::AdDisplay>(
+            scene, engine::AdServices::Mobile(), engine::AdServices::Placement()));
+    }
     presentation.Attach(scene);  // after the interface, so it draws this frame's layout
     scene.SetSceneLoader(
         [](engine::Scene& s, const std::string& name) { return engine::LoadSceneFile(s, name); });
