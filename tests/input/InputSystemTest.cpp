@@ -98,26 +98,39 @@ TEST_F(InputTest, KeysFocusResizeAndQuitReachTheirReaders) {
         void OnApplicationPause(bool paused) override { seen.push_back(paused); }
     };
     auto& watcher = scene().CreateGameObject("w").AddComponent<PauseWatcher>();
-    InputFrame f;
-    f.keysDown = {KeyCode::Space};
-    f.focused = false;
-    f.resized = engine::ScreenSize{720, 1280};
-    script->Push(f);
+    InputFrame press;
+    press.keysDown = {KeyCode::Space, KeyCode::Return};
+    press.resized = engine::ScreenSize{720, 1280};
+    InputFrame release;
+    release.keysUp = {KeyCode::Return};
+    InputFrame away;
+    away.focused = false;
     InputFrame back;
     back.focused = true;
     back.quit = true;
-    script->Push(back);
+    for (const InputFrame& f : {press, InputFrame{}, release, away, back})
+        script->Push(f);
 
     Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_EQ(engine::Screen::width, 720);
     EXPECT_EQ(engine::Screen::height, 1280);
-    EXPECT_FALSE(system->quitRequested());
     Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));  // down in one frame only
-    EXPECT_TRUE(system->quitRequested());
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));       // held until released
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "losing the focus lets go of every key";
+    EXPECT_THAT(watcher.seen, testing::ElementsAre(true));
+    EXPECT_FALSE(system->quitRequested());
+    Step();
     EXPECT_THAT(watcher.seen, testing::ElementsAre(true, false));
+    EXPECT_TRUE(system->quitRequested());
 }
 
 TEST_F(InputTest, GetTouchOutOfRangeLogsAndGivesACancelledTouch) {
@@ -131,6 +144,7 @@ TEST_F(InputTest, ARecordingReplaysTheSameFramesAndTimeSteps) {
     Frame({{0, Down, {100, 200}}});
     InputFrame keys;
     keys.keysDown = {KeyCode::Escape};
+    keys.keysUp = {KeyCode::Tab};
     keys.mousePosition = Vector2(3, 4);
     script->Push(keys);
     Step(1, 0.05f);

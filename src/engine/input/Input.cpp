@@ -13,18 +13,11 @@ Touch Input::GetTouch(int index) {
                    std::to_string(touchCount()) + " touches");
         return {};
     }
-    return touches_[static_cast<std::size_t>(index)];
+    return frame_.touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetKeyDown(KeyCode key) {
-    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
-}
-
-void Input::SetFrame(std::vector<Touch> touches, std::vector<KeyCode> keysDown,
-                     Vector2 mousePosition) {
-    touches_ = std::move(touches);
-    keysDown_ = std::move(keysDown);
-    mousePosition_ = mousePosition;
+bool Input::Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 }  // namespace engine

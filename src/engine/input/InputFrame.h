@@ -31,6 +31,7 @@ struct InputFrame {
     std::optional<float> dt;  // the frame's real time step, when a replay dictates it
     std::vector<TouchEvent> touches;
     std::vector<KeyCode> keysDown;
+    std::vector<KeyCode> keysUp;
     std::optional<Vector2> mousePosition;
     std::optional<bool> focused;  // the application gained (true) or lost (false) the focus
     std::optional<ScreenSize> resized;

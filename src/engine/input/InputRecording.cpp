@@ -39,6 +39,8 @@ Json FrameToJson(const InputFrame& f) {
     }
     if (!f.keysDown.empty())
         out["keys"] = FieldCodec<std::vector<KeyCode>>::Write(f.keysDown);
+    if (!f.keysUp.empty())
+        out["keysUp"] = FieldCodec<std::vector<KeyCode>>::Write(f.keysUp);
     if (f.mousePosition)
         out["mouse"] = FieldCodec<Vector2>::Write(*f.mousePosition);
     if (f.focused)
@@ -81,8 +83,8 @@ InputFrame ReadFrame(const Json& j, FieldReader& r) {
         r.Fail(std::string("expected a frame object, got ") + JsonKindName(j));
         return f;
     }
-    static constexpr std::string_view KEYS[] = {"dt",    "touches", "keys", "mouse",
-                                                "focus", "size",    "quit"};
+    static constexpr std::string_view KEYS[] = {"dt",    "touches", "keys", "keysUp",
+                                                "mouse", "focus",   "size", "quit"};
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (std::find(std::begin(KEYS), std::end(KEYS), it.key()) == std::end(KEYS)) {
             r.Fail("unknown key \"" + it.key() + "\"");
@@ -103,6 +105,7 @@ InputFrame ReadFrame(const Json& j, FieldReader& r) {
         }
     }
     ReadKey(j, "keys", f.keysDown, r);
+    ReadKey(j, "keysUp", f.keysUp, r);
     Vector2 mouse;
     if (ReadKey(j, "mouse", mouse, r))
         f.mousePosition = mouse;

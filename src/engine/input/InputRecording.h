@@ -12,8 +12,8 @@ namespace engine {
 // The JSON form of a run's input, one entry per frame:
 //   {"frames": [{"dt": 0.0166667,
 //                "touches": [{"finger": 0, "event": "down", "position": [270, 480]}],
-//                "keys": ["Space"], "mouse": [270, 480], "focus": false, "size": [540, 960],
-//                "quit": true}, ...]}
+//                "keys": ["Space"], "keysUp": ["Return"], "mouse": [270, 480], "focus": false,
+//                "size": [540, 960], "quit": true}, ...]}
 // Every key but "dt" may be left out.
 class InputRecording {
   public:

@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -25,9 +27,24 @@ void InputSystem::BeginFrame(Scene& scene) {
     } else if (!tracker_.touches().empty()) {
         mousePosition_ = tracker_.touches().front().position;
     }
-    Input::SetFrame(tracker_.touches(), frame_.keysDown, mousePosition_);
+    UpdateHeldKeys();
+    Input::SetFrame(
+        {tracker_.touches(), frame_.keysDown, frame_.keysUp, keysHeld_, mousePosition_});
     if (frame_.focused)
         scene.SendApplicationPause(!*frame_.focused);
+}
+
+void InputSystem::UpdateHeldKeys() {
+    // Keys released while the application was away send no release: losing the focus lets go.
+    if (frame_.focused == false)
+        keysHeld_.clear();
+    for (KeyCode key : frame_.keysDown) {
+        if (std::find(keysHeld_.begin(), keysHeld_.end(), key) == keysHeld_.end())
+            keysHeld_.push_back(key);
+    }
+    std::erase_if(keysHeld_, [&](KeyCode key) {
+        return std::find(frame_.keysUp.begin(), frame_.keysUp.end(), key) != frame_.keysUp.end();
+    });
 }
 
 void InputSystem::EndFrame(Scene& /*scene*/) {
@@ -39,6 +56,7 @@ void InputSystem::EndFrame(Scene& /*scene*/) {
 
 void InputSystem::Clear(Scene& /*scene*/) {
     tracker_.Reset();
+    keysHeld_.clear();
     Input::Reset();
 }
 

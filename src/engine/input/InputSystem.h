@@ -27,10 +27,13 @@ class InputSystem : public SceneSystem {
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   private:
+    void UpdateHeldKeys();
+
     std::unique_ptr<IInputSource> source_;
     TouchTracker tracker_;
     InputFrame frame_;
     Vector2 mousePosition_{0, 0};
+    std::vector<KeyCode> keysHeld_;
     InputRecorder* recorder_ = nullptr;
     bool quitRequested_ = false;
 };

@@ -128,6 +128,11 @@ InputFrame SdlInputSource::Poll() {
                     }
                 }
                 break;
+            case SDL_KEYUP:
+                if (KeyCode key = KeyOf(e.key.keysym.sym); key != KeyCode::None) {
+                    frame.keysUp.push_back(key);
+                }
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID)
                     break;
