@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/EglContext.h"
 
 namespace {
@@ -65,6 +68,42 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(app::Run(options), 1);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
                                       "cannot write /nonexistent-folder/shot.png"));
+    engine::Log::SetEcho(true);
+}
+
+// Hides the display variables for one test and puts them back after.
+class NoDisplay {
+  public:
+    NoDisplay() {
+        for (const char* name : NAMES) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i])
+                setenv(NAMES[i], saved_[i]->c_str(), 1);
+        }
+    }
+
+  private:
+    static constexpr const char* NAMES[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST(WindowedRun, WithNoDisplaySaysSoAndRunsTheHeadlessPath) {
+    NoDisplay noDisplay;
+    app::Options options;
+    ASSERT_EQ(
+        Parse({"--frames", "3", "--scene", FLICKBOARD_DATA_DIR "/scenes/showcase.json"}, options),
+        std::nullopt);
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    EXPECT_EQ(app::Run(options), 0);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "no display: running headless"));
+    EXPECT_EQ(engine::Time::frameCount, 3);
     engine::Log::SetEcho(true);
 }
 

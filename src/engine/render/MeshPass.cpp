@@ -16,12 +16,19 @@ MeshPass::MeshPass(bool gles)
     : program_(ShaderProgram::Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, gles, error_)) {
     for (std::size_t i = 0; i < meshes_.size(); ++i)
         meshes_[i] = std::make_unique<GpuMesh>(Mesh::Builtin(static_cast<PrimitiveMesh>(i)));
+    if (!program_)
+        return;
+    const ShaderProgram& p = *program_;
+    uniforms_ = {p.Uniform("u_model"),          p.Uniform("u_normalMatrix"),
+                 p.Uniform("u_viewProjection"), p.Uniform("u_color"),
+                 p.Uniform("u_toLight"),        p.Uniform("u_lightColor"),
+                 p.Uniform("u_skyColor"),       p.Uniform("u_groundColor")};
 }
 
 void MeshPass::Draw(const Camera& camera, const Light* light,
                     const std::vector<MeshRenderer*>& renderers) {
     program_->Use();
-    glUniformMatrix4fv(program_->Uniform("u_viewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE,
                        glm::value_ptr(camera.viewProjectionMatrix()));
     SetLight(light);
 
@@ -59,20 +66,19 @@ void MeshPass::SetLight(const Light* light) const {
     Color c = light ? light->color * light->intensity : Color::White() * Light::DEFAULT_INTENSITY;
     Color sky = light ? light->ambientColor : Light::DEFAULT_AMBIENT;
     Color ground = light ? light->groundColor : Light::DEFAULT_GROUND;
-    glUniform3f(program_->Uniform("u_toLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(program_->Uniform("u_lightColor"), c.r, c.g, c.b);
-    glUniform3f(program_->Uniform("u_skyColor"), sky.r, sky.g, sky.b);
-    glUniform3f(program_->Uniform("u_groundColor"), ground.r, ground.g, ground.b);
+    glUniform3f(uniforms_.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(uniforms_.lightColor, c.r, c.g, c.b);
+    glUniform3f(uniforms_.sky, sky.r, sky.g, sky.b);
+    glUniform3f(uniforms_.ground, ground.r, ground.g, ground.b);
 }
 
 void MeshPass::DrawOne(const MeshRenderer& renderer) const {
     const Matrix4 model = renderer.transform().localToWorldMatrix();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const Color& c = renderer.sharedMaterial()->color;
-    glUniformMatrix4fv(program_->Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(program_->Uniform("u_normalMatrix"), 1, GL_FALSE,
-                       glm::value_ptr(normalMatrix));
-    glUniform4f(program_->Uniform("u_color"), c.r, c.g, c.b, c.a);
+    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(uniforms_.color, c.r, c.g, c.b, c.a);
     meshes_[static_cast<std::size_t>(renderer.mesh())]->Draw();
 }
 

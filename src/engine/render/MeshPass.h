@@ -31,6 +31,9 @@ class MeshPass {
 
     std::string error_;
     std::unique_ptr<ShaderProgram> program_;
+    struct Uniforms {
+        GLint model, normalMatrix, viewProjection, color, toLight, lightColor, sky, ground;
+    } uniforms_{};
     std::array<std::unique_ptr<GpuMesh>, 5> meshes_;
     struct Sorted {
         float depth;
