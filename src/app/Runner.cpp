@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/TemplateBuilder.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/ads/AdDisplay.h"
@@ -57,6 +58,7 @@ int Run(const Options& options) {
     } adSession;
     engine::Scene scene;
     scene.AddSystem<engine::PlatformSystem>();
+    scene.AddSystem<engine::PhysicsWorld>();
     auto input = InputSession::Start(run, scene);
     if (!input)
         return 1;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <LinearMath/btTransform.h>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+// Conversions between our math types and Bullet's.
+inline btVector3 ToBullet(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline btQuaternion ToBullet(const Quaternion& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Vector3 FromBullet(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBullet(const Vector3& position, const Quaternion& rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+}  // namespace engine

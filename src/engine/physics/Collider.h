@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/ShapeSpec.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+struct PhysicsObject;
+
+// A shape that takes part in physics: solid (it collides) or a trigger volume (it only reports
+// what enters and leaves it). Its size follows the object's world scale. A collider on an
+// object or a child of an object with a Rigidbody is part of that body; one without is static.
+// Switching it off (or its object) takes it out of the world.
+class Collider : public Component {
+  public:
+    bool isTrigger = false;
+    Vector3 center{0, 0, 0};  // in the object's own axes, scaled with it
+    PhysicMaterial material;
+
+    // The nearest Rigidbody on this object or its parents, or nullptr.
+    Rigidbody* attachedRigidbody() const;
+
+    // The shape in world units for an object of the given world scale.
+    virtual ShapeSpec Shape(const Vector3& lossyScale) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;    // set while the collider is in a world
+    PhysicsObject* object_ = nullptr;  // what stands for it in Bullet, once built
+};
+
+}  // namespace engine

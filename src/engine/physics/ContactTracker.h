@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+
+#include "engine/physics/ColliderPair.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+// A pair of solid colliders that began touching in the last step, with its contact points as
+// seen from `pair.a` (normals point from b towards a).
+struct ContactBegin {
+    ColliderPair pair;
+    std::vector<ContactPoint> points;
+};
+
+// Tells, step by step, which pairs of solid colliders began touching. A pair touches while one
+// of its contact points is closer than TOUCH_DISTANCE: points of a resting contact hover around
+// zero, so a stricter test would report a begin every few steps.
+class ContactTracker {
+  public:
+    static constexpr float TOUCH_DISTANCE = 0.001f;
+
+    // Reads the manifolds left by a step; returns the new pairs in pair order.
+    std::vector<ContactBegin> Update(btDispatcher& dispatcher);
+    // A collider left the world: forget it, so that it begins afresh if it comes back.
+    void Forget(const Collider& collider);
+    void Clear() { touching_.clear(); }
+
+  private:
+    struct Hit {
+        ColliderPair pair;
+        Vector3 point;
+        Vector3 normal;
+        float separation;
+        ContactPoint ToContact() const { return {point, normal, separation, pair.a, pair.b}; }
+    };
+    std::vector<Hit> hits_;
+    std::vector<ColliderPair> touching_;  // sorted
+    std::vector<ColliderPair> now_;
+};
+
+}  // namespace engine

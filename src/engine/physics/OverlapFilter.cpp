@@ -1,0 +1,11 @@
+#include "engine/physics/OverlapFilter.h"
+
+namespace engine {
+
+bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    auto* x = PhysicsObject::Of(static_cast<btCollisionObject*>(p0->m_clientObject));
+    auto* y = PhysicsObject::Of(static_cast<btCollisionObject*>(p1->m_clientObject));
+    return x && y && filter_.CanTouch(*x, *y);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <LinearMath/btMotionState.h>
+
+#include "engine/physics/Pose.h"
+#include "engine/physics/ShapeSpec.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// One collision object of the Bullet world and the colliders it stands for:
+//   Body     a Rigidbody with its solid colliders (a compound shape when there are several)
+//   Static   one solid collider without a body; made kinematic once game code moves it
+//   Trigger  one trigger collider, following its object (and so its body, if any)
+struct PhysicsObject {
+    enum class Kind { Body, Static, Trigger };
+
+    struct Part {
+        Collider* collider;
+        ShapeSpec spec;
+        Pose offset;  // in the collision object's frame (Body only)
+        std::unique_ptr<btCollisionShape> shape;
+    };
+
+    Kind kind = Kind::Static;
+    Rigidbody* body = nullptr;  // Body: the owner; Trigger: the body it is attached to, if any
+    std::vector<Part> parts;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btMotionState> motion;  // kinematic objects are moved through it
+    Pose synced;                            // the world pose last given to or taken from it
+    int layer = 0;
+    bool isTrigger = false;
+    Vector3 velocityBefore{0, 0, 0};  // at the start of the step
+
+    Collider& ColliderAt(int childIndex) const;
+    // Whether the object moves with a body that the world simulates (not kinematic).
+    bool IsDynamic() const;
+    bool HasBody() const { return body != nullptr; }
+    btCollisionShape* RootShape() const;
+    static PhysicsObject* Of(const btCollisionObject* object) {
+        return static_cast<PhysicsObject*>(object->getUserPointer());
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+struct PhysicsObject;
+
+// The scene's physics world on Bullet. Each fixed step it brings the world up to date with the
+// scene (colliders and bodies switched on or off, moved, turned or scaled by game code), steps
+// it by exactly dt, writes the bodies' poses back to their transforms and delivers the step's
+// contact and trigger events. Queries see the scene as it is at the moment they are made.
+class PhysicsWorld : public SceneSystem {
+  public:
+    static constexpr int IGNORE_RAYCAST_LAYER = 2;
+    static constexpr int ALL_LAYERS = ~0;
+    static constexpr int DEFAULT_RAYCAST_LAYERS = ~(1 << IGNORE_RAYCAST_LAYER);
+    // An unlimited query ends where the world's bounds do.
+    static constexpr float UNLIMITED = 1e30f;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep(Scene& scene, float dt) override;
+    void Clear(Scene& scene) override;
+
+    // The nearest hit along the ray, if any.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = UNLIMITED,
+                 int layerMask = DEFAULT_RAYCAST_LAYERS,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every hit along the ray, nearest first. A collider that contains the ray's start is not hit.
+    std::vector<RaycastHit> RaycastAll(
+        const Ray& ray, float maxDistance = UNLIMITED, int layerMask = DEFAULT_RAYCAST_LAYERS,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every collider a sphere meets when swept along the ray, nearest first; the distance is how
+    // far the sphere's centre travelled. Colliders that overlap the sphere at its start are missed.
+    std::vector<RaycastHit> SphereCastAll(
+        const Ray& ray, float radius, float maxDistance = UNLIMITED,
+        int layerMask = DEFAULT_RAYCAST_LAYERS,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Whether queries that follow the world's setting hit trigger volumes (they do by default).
+    bool queriesHitTriggers = true;
+
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity);
+
+    // Draws the colliders' outlines and the contact points as lines, for a debug view.
+    using LineSink =
+        std::function<void(const Vector3& from, const Vector3& to, const Color& color)>;
+    void DrawDebug(const LineSink& line);
+
+    // Called by the components as they enter and leave the world.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    // A body whose kind changed (kinematic or not) is built again before the next use.
+    void Rebuild(Rigidbody& body);
+    bool Contains(const Collider& collider) const;
+    static const PhysicsObject* ObjectOf(const Collider& collider);
+
+  private:
+    struct Bullet;
+
+    void Sync();
+    void DropChangedObjects();
+    void BuildObjects();
+    void BuildBody(Rigidbody& body);
+    void BuildLoose(Collider& collider);
+    void Insert(std::unique_ptr<PhysicsObject> object);
+    void Destroy(PhysicsObject& object);
+    void ForgetLeftColliders();
+    void SyncPoses();
+    bool SyncBody(PhysicsObject& object);
+    void SyncLoose(PhysicsObject& object);
+    void SetShape(PhysicsObject& object, std::size_t part);
+    void WriteBack();
+    std::vector<RaycastHit> Query(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                  QueryTriggerInteraction triggers);
+    float QueryLength(const Ray& ray, float radius, float maxDistance) const;
+
+    std::unique_ptr<Bullet> bullet_;
+    std::vector<Collider*> colliders_;  // in the order they entered
+    std::vector<Rigidbody*> bodies_;
+    std::vector<std::unique_ptr<PhysicsObject>> objects_;
+    std::vector<PhysicsObject*> triggers_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    float stepLength_ = 0.0f;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A sphere; under a non-uniform scale its radius follows the largest axis.
+class SphereCollider : public Collider {
+  public:
+    float radius = 0.5f;
+    ShapeSpec Shape(const Vector3& lossyScale) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsFixture.h"
+
+using engine::Rigidbody;
+using engine::Vector3;
+using testing::ElementsAre;
+
+namespace physics_test {
+namespace {
+
+// Pushes its body along +x every step, so it stays pressed against whatever stops it.
+struct Shove : engine::Component {
+    void FixedUpdate() override { GetComponent<Rigidbody>()->AddForce({20, 0, 0}); }
+};
+
+class ContactEventTest : public PhysicsFixture {
+  protected:
+    long Count(const std::string& text) const {
+        return std::count_if(journal.begin(), journal.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(ContactEventTest, DiscComingToRestAgainstAWallBeginsOneContactWithEach) {
+    Log(Floor());
+    Log(Box("Wall", {2, 0.5f, 0}, {0.1f, 1, 4}));
+    Rigidbody& disc = Disc("Disc", {0, 0.1f, 0});
+    disc.gameObject().AddComponent<Shove>();
+    Log(disc.gameObject());
+    Steps(300);
+    EXPECT_NEAR(disc.transform().position().x, 2 - 0.05f - 0.5f, 0.01f) << "resting at the wall";
+    EXPECT_EQ(Count("Disc hit Wall"), 1);
+    EXPECT_EQ(Count("Wall hit Disc"), 1);
+    EXPECT_EQ(Count("Disc hit Floor"), 1);
+    EXPECT_EQ(Count("Floor hit Disc"), 1);
+}
+
+TEST_F(ContactEventTest, BothSidesAreToldWithTheOtherSideAndFacingContactPoints) {
+    engine::GameObject& wall = Box("Wall", {2, 0, 0}, {0.1f, 1, 4});
+    EventLog& wallLog = Log(wall);
+    Rigidbody& disc = Disc("Disc", {0, 0, 0}, false);
+    EventLog& discLog = Log(disc.gameObject());
+    disc.SetVelocity({10, 0, 0});
+    Steps(20);
+    ASSERT_EQ(discLog.collisions.size(), 1u);
+    ASSERT_EQ(wallLog.collisions.size(), 1u);
+    const engine::Collision& toDisc = discLog.collisions.front();
+    const engine::Collision& toWall = wallLog.collisions.front();
+    EXPECT_EQ(toDisc.gameObject(), &wall);
+    EXPECT_FALSE(toDisc.rigidbody);
+    EXPECT_EQ(toWall.rigidbody.get(), &disc);
+    ASSERT_GE(toDisc.contactCount(), 1);
+    const engine::ContactPoint& point = toDisc.GetContact(0);
+    EXPECT_NEAR(point.point.x, 2.0f, 0.1f) << "on the wall";
+    EXPECT_NEAR(point.normal.x, -1, 1e-3f) << "from the wall towards the disc";
+    EXPECT_NEAR(toWall.GetContact(0).normal.x, 1, 1e-3f);
+    EXPECT_NEAR(toDisc.relativeVelocity.x, 10, 1e-3f);
+    EXPECT_NEAR(toWall.relativeVelocity.x, -10, 1e-3f);
+}
+
+TEST_F(ContactEventTest, DiscPassingThroughATriggerEntersAndExitsOnExactSteps) {
+    // The disc's leading edge starts at x = 0.5 and moves 0.1 per step; the volume spans
+    // x = 1.05 .. 2.05, so the edge is inside after step 6 and the trailing edge
+    // (x - 0.5) leaves it after step 26.
+    EventLog& coin = Log(Box("Coin", {1.55f, 0, 0}, {1, 1, 1}, true));
+    Rigidbody& disc = Disc("Disc", {0, 0, 0}, false);
+    Log(disc.gameObject());
+    disc.SetVelocity({5, 0, 0});
+    Steps(40);
+    EXPECT_THAT(journal, ElementsAre("6 Coin enter Disc", "6 Disc enter Coin", "26 Coin exit Disc",
+                                     "26 Disc exit Coin"));
+    (void)coin;
+}
+
+TEST_F(ContactEventTest, TriggerOnAChildOfABodyTellsItsOwnObjectAndTheBody) {
+    Box("Wall", {0, 0, 0}, {1, 1, 1});
+    Rigidbody& disc = Disc("Disc", {3, 0, 0}, false);
+    Log(disc.gameObject());
+    engine::GameObject& heart = scene().CreateGameObject("Heart", &disc.transform());
+    auto& core = heart.AddComponent<engine::CylinderCollider>();
+    core.isTrigger = true;
+    core.radius = 0.6f;  // reaches past the disc's rim
+    Log(heart);
+    disc.SetVelocity({-10, 0, 0});
+    Steps(25);
+    EXPECT_EQ(Count("Heart enter Wall"), 1);
+    EXPECT_EQ(Count("Disc enter Wall"), 1) << "the body's object hears of its child trigger";
+    EXPECT_EQ(Count("Disc hit Wall"), 1);
+    EXPECT_EQ(Count("Heart hit"), 0);
+}
+
+TEST_F(ContactEventTest, NothingHappensBetweenObjectsWithoutABodyButKinematicBodiesCount) {
+    Log(Box("StaticA", {0, 0, 0}, {2, 2, 2}));
+    Log(Box("StaticB", {0.5f, 0, 0}, {2, 2, 2}));
+    Log(Box("Zone", {0, 0, 0}, {3, 3, 3}, true));
+    Rigidbody& kinematic = Disc("Kinematic", {10, 0, 0});
+    kinematic.SetIsKinematic(true);
+    Log(kinematic.gameObject());
+    Steps(3);
+    EXPECT_TRUE(journal.empty());
+    kinematic.transform().SetPosition({0.2f, 0, 0});
+    Steps(3);
+    EXPECT_THAT(journal, ElementsAre("4 Zone enter Kinematic", "4 Kinematic enter Zone"));
+}
+
+TEST_F(ContactEventTest, LeavingTheWorldInsideATriggerGivesNoExitAndComingBackEntersAgain) {
+    Log(Box("Zone", {0, 0, 0}, {3, 3, 3}, true));
+    Rigidbody& disc = Disc("Disc", {0, 0, 0}, false);
+    Log(disc.gameObject());
+    Steps(2);
+    disc.gameObject().SetActive(false);
+    Steps(2);
+    disc.gameObject().SetActive(true);
+    Steps(2);
+    disc.GetComponent<engine::CylinderCollider>()->SetEnabled(false);
+    Steps(2);
+    disc.GetComponent<engine::CylinderCollider>()->SetEnabled(true);
+    Steps(2);
+    EXPECT_THAT(journal,
+                ElementsAre("1 Zone enter Disc", "1 Disc enter Zone", "5 Zone enter Disc",
+                            "5 Disc enter Zone", "9 Zone enter Disc", "9 Disc enter Zone"));
+}
+
+TEST_F(ContactEventTest, LayersKeptApartByTheMatrixDoNotMeet) {
+    engine::GameObject& floor = Floor();
+    floor.SetLayer(9);
+    Log(floor);
+    Rigidbody& disc = Disc("Disc", {0, 1, 0});
+    disc.gameObject().SetLayer(8);
+    world.IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(world.GetIgnoreLayerCollision(9, 8));
+    Steps(40);
+    EXPECT_LT(disc.transform().position().y, -0.5f);
+    EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+}  // namespace physics_test
