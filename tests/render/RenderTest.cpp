@@ -68,7 +68,7 @@ class Rendering : public OffscreenContext,
         if (frame.rgba.empty())
             frame = renderer->ReadFrame();
         const std::uint8_t* p =
-            &frame.rgba[(static_cast<std::size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4];
+            &frame.rgba[(static_cast<std::size_t>(frame.height - 1 - y) * frame.width + x) * 4];
         return {p[0], p[1], p[2]};
     }
 
@@ -183,6 +183,21 @@ TEST_P(Rendering, TheScreenshotIsThePngOfTheLastFrame) {
     stbi_image_free(png);
     std::filesystem::remove(path);
     ExpectColor(Pixel(17, 109), {255, 128, 0});  // the sphere: upper left
+}
+
+// A resized window: the next frame is drawn at the new size, the picture kept in proportion.
+TEST_P(Rendering, TheFrameFollowsTheScreenSize) {
+    BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0.2, 0.4, 0.6]})") +
+                  Piece("cube", "[3, 1, 0]", "[2, 2, 2]", R"({"color": [1, 0, 0]})"));
+    Step();
+    engine::Screen::width = 2 * WIDTH;
+    engine::Screen::height = 2 * HEIGHT;
+    Step();
+    Pixel(0, 0);  // reads the frame
+    ASSERT_EQ(frame.width, 2 * WIDTH);
+    ASSERT_EQ(frame.height, 2 * HEIGHT);
+    ExpectColor(Pixel(150, 160), {255, 0, 0});
+    ExpectColor(Pixel(30, 160), {51, 102, 153});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothApis, Rendering,
