@@ -9,6 +9,13 @@ namespace engine {
 
 namespace {
 
+// The overlay shader numbers the shapes in the order of Shape2D.
+static_assert(static_cast<int>(Shape2D::Rectangle) == 0 &&
+              static_cast<int>(Shape2D::RoundedRectangle) == 1 &&
+              static_cast<int>(Shape2D::Circle) == 2 && static_cast<int>(Shape2D::Star) == 3 &&
+              static_cast<int>(Shape2D::Padlock) == 4 && static_cast<int>(Shape2D::Arrow) == 5 &&
+              static_cast<int>(Shape2D::Ring) == 6 && static_cast<int>(Shape2D::Bitmap) == 7);
+
 GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
     GLuint id = 0;
     glGenTextures(1, &id);
