@@ -1,0 +1,209 @@
+// The cost of one physics step on a board: 60 discs moving among walls, through our layer and
+// through plain Bullet set up the same way (the ratio is our overhead), and a breakable wall's
+// 32 fragments spawned at once.
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeFactory.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float DT = 0.02f;
+constexpr float DISC_RADIUS = 0.5f;
+constexpr float DISC_HALF_HEIGHT = 0.1f;
+
+// The board: a floor and four walls, frictionless and fully elastic so the discs keep moving.
+struct BoxSpec {
+    Vector3 position;
+    Vector3 size;
+};
+struct DiscSpec {
+    Vector3 position;
+    Vector3 velocity;
+};
+struct Board {
+    std::vector<BoxSpec> boxes;
+    std::vector<DiscSpec> discs;
+};
+
+Board MakeBoard(int discCount) {
+    Board board;
+    board.boxes = {{{0, -0.5f, 0}, {24, 1, 24}},
+                   {{-12, 0.5f, 0}, {0.2f, 1, 24}},
+                   {{12, 0.5f, 0}, {0.2f, 1, 24}},
+                   {{0, 0.5f, -12}, {24, 1, 0.2f}},
+                   {{0, 0.5f, 12}, {24, 1, 0.2f}}};
+    engine::RandomSource random(11);
+    for (int i = 0; i < discCount; ++i) {
+        Vector3 at(-10.0f + 2.5f * static_cast<float>(i % 8), DISC_HALF_HEIGHT,
+                   -10.0f + 2.5f * static_cast<float>(i / 8));
+        board.discs.push_back({at, {random.Range(-30.0f, 30.0f), 0, random.Range(-30.0f, 30.0f)}});
+    }
+    return board;
+}
+
+// The board in our layer.
+struct OurBoard {
+    engine::Scene scene;
+    engine::PhysicsWorld& world = scene.AddSystem<engine::PhysicsWorld>();
+
+    explicit OurBoard(const Board& board) {
+        engine::PhysicMaterial elastic{0.0f, 1.0f};
+        for (const BoxSpec& spec : board.boxes) {
+            engine::GameObject& box = scene.CreateGameObject("box");
+            box.transform().SetPosition(spec.position);
+            auto& collider = box.AddComponent<engine::BoxCollider>();
+            collider.size = spec.size;
+            collider.material = elastic;
+        }
+        for (const DiscSpec& spec : board.discs) {
+            engine::GameObject& disc = scene.CreateGameObject("disc");
+            disc.transform().SetPosition(spec.position);
+            auto& collider = disc.AddComponent<engine::CylinderCollider>();
+            collider.radius = DISC_RADIUS;
+            collider.height = 2 * DISC_HALF_HEIGHT;
+            collider.material = elastic;
+            auto& body = disc.AddComponent<engine::Rigidbody>();
+            body.SetConstraints({.freezeRotationX = true, .freezeRotationZ = true});
+            body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+            body.SetVelocity(spec.velocity);
+        }
+    }
+    void Step() { world.FixedStep(scene, DT); }
+};
+
+// The same board in plain Bullet: the same shapes, flags and step.
+struct PlainBoard {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    explicit PlainBoard(const Board& board) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        for (const BoxSpec& spec : board.boxes) {
+            Add(engine::ShapeSpec{engine::ShapeSpec::Type::Box, spec.size * 0.5f}, spec.position,
+                0.0f);
+        }
+        for (const DiscSpec& spec : board.discs) {
+            btRigidBody& body = Add(engine::ShapeSpec{engine::ShapeSpec::Type::Cylinder,
+                                                      {DISC_RADIUS, DISC_HALF_HEIGHT, DISC_RADIUS}},
+                                    spec.position, 1.0f);
+            body.setActivationState(DISABLE_DEACTIVATION);
+            body.setAngularFactor(btVector3(0, 1, 0));
+            body.setCcdSweptSphereRadius(DISC_RADIUS);
+            body.setCcdMotionThreshold(DISC_RADIUS);
+            body.setDamping(0.0f, 1.0f - std::pow(1.0f / (1.0f + 0.05f * DT), 1.0f / DT));
+            body.setLinearVelocity(btVector3(spec.velocity.x, spec.velocity.y, spec.velocity.z));
+        }
+    }
+    ~PlainBoard() {
+        for (auto& body : bodies)
+            world.removeRigidBody(body.get());
+    }
+    btRigidBody& Add(const engine::ShapeSpec& spec, const Vector3& at, float mass) {
+        shapes.push_back(engine::ShapeFactory::Create(spec));
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0)
+            shapes.back()->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shapes.back().get(), inertia);
+        info.m_startWorldTransform.setIdentity();
+        info.m_startWorldTransform.setOrigin(btVector3(at.x, at.y, at.z));
+        info.m_friction = 0.0f;
+        info.m_restitution = 1.0f;
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        world.addRigidBody(bodies.back().get());
+        return *bodies.back();
+    }
+    void Step() { world.stepSimulation(DT, 0); }
+};
+
+void BM_StepOurs(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    OurBoard board(MakeBoard(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        board.Step();
+}
+BENCHMARK(BM_StepOurs)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+void BM_StepPlainBullet(benchmark::State& state) {
+    PlainBoard board(MakeBoard(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        board.Step();
+}
+BENCHMARK(BM_StepPlainBullet)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// Both worlds stepped in turn, so they share the machine's state; the counter "ratio" is our
+// step time over Bullet's.
+void BM_OverheadRatio(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    Board spec = MakeBoard(static_cast<int>(state.range(0)));
+    OurBoard ours(spec);
+    PlainBoard plain(spec);
+    using Clock = std::chrono::steady_clock;
+    double oursSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        ours.Step();
+        auto t1 = Clock::now();
+        plain.Step();
+        auto t2 = Clock::now();
+        double a = std::chrono::duration<double>(t1 - t0).count();
+        oursSeconds += a;
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(a);
+    }
+    state.counters["ratio"] = oursSeconds / plainSeconds;
+    state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OverheadRatio)->Arg(60)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A breakable wall's burst: 32 small cubes with an explosion force and a torque impulse, spawned
+// at once beside the moving discs; timed from the spawn through the first step that carries them.
+void BM_FragmentBurst(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    OurBoard board(MakeBoard(60));
+    engine::RandomSource random(3);
+    std::vector<engine::GameObject*> fragments;
+    for (auto _ : state) {
+        for (int i = 0; i < 32; ++i) {
+            engine::GameObject& cube = board.scene.CreateGameObject("fragment");
+            cube.transform().SetPosition(
+                {0.25f * static_cast<float>(i % 4), 0.5f + 0.25f * static_cast<float>(i / 4), 0});
+            cube.transform().SetLocalScale({0.25f, 0.25f, 0.25f});
+            cube.AddComponent<engine::BoxCollider>();
+            auto& body = cube.AddComponent<engine::Rigidbody>();
+            body.AddExplosionForce(1000, {0.4f, 0.5f, -1}, 250);
+            body.AddTorque({random.Value(), random.Value(), random.Value()},
+                           engine::ForceMode::Impulse);
+            fragments.push_back(&cube);
+        }
+        board.Step();
+        state.PauseTiming();
+        for (engine::GameObject* cube : fragments)
+            board.scene.DestroyImmediate(*cube);
+        fragments.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FragmentBurst)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
