@@ -177,7 +177,8 @@ InputFrame SdlInputSource::Poll() {
         }
     }
     mouse_.EndFrame(pointer_, frame.touches);
-    frame.mousePosition = pointer_;
+    if (pointer_ != lastPointer_)
+        frame.mousePosition = lastPointer_ = pointer_;
     return frame;
 }
 

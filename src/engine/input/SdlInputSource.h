@@ -26,6 +26,7 @@ class SdlInputSource : public IInputSource {
 
     DesktopTouchEmulation mouse_;
     Vector2 pointer_{0, 0};
+    Vector2 lastPointer_{0, 0};            // as last reported
     std::map<std::int64_t, int> fingers_;  // SDL finger id -> our finger id (lowest free)
     bool started_ = false;
 };

@@ -9,7 +9,8 @@ namespace engine {
 // reference pixels (a 1080 x 1920 portrait screen); the canvas scales them to the real screen
 // by blending the width and height ratios in log space: matchWidthOrHeight 0 fits the width,
 // 1 the height, 0.5 (the default) takes their geometric mean. Canvases with a higher
-// sortingOrder draw over lower ones; equal ones keep scene order.
+// sortingOrder draw over lower ones; equal ones keep scene order. The canvas draws its
+// children; graphics on the canvas's own object are not drawn.
 class Canvas : public Component {
   public:
     Vector2 referenceResolution{1080, 1920};

@@ -14,7 +14,8 @@ namespace engine {
 // that the pivot selects; sizeDelta is the size beyond the distance between the anchors.
 // offsetMin is the lower-left corner relative to the lower-left anchor and offsetMax the
 // upper-right corner relative to the upper-right anchor; they are another view of the same
-// values. Local scale and rotation come from the object's Transform and apply about the pivot.
+// values (so authored offsets need the pivot written before them). Local scale and rotation
+// come from the object's Transform and apply about the pivot.
 class RectTransform : public Component {
   public:
     Vector2 anchorMin{0.5f, 0.5f};
