@@ -143,6 +143,11 @@ TEST_F(RectTransformTest, CanvasScaleBlendsWidthAndHeightRatios) {
     Rect rect = canvas.Layout();
     EXPECT_EQ(rect.size(), Vector2(1080, 1920));
     EXPECT_EQ(engine::Vector2(canvas.transform().TransformPoint({540, 960, 0})), Vector2(540, 960));
+
+    // A constant pixel size ignores the screen: here a canvas unit is a screen pixel.
+    canvas.scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
+    EXPECT_EQ(canvas.scaleFactor(), 1.0f);
+    EXPECT_EQ(canvas.Layout().size(), Vector2(540, 960));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace engine {
 
 float Canvas::scaleFactor() const {
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize)
+        return pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || Screen::width <= 0 ||
         Screen::height <= 0) {
         return 1.0f;

@@ -24,7 +24,9 @@ void RegisterUiComponents() {
     auto& registry = ComponentRegistry::Instance();
     registry.Register<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("scaleMode", &Canvas::scaleMode)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("pixelsPerUnit", &Canvas::pixelsPerUnit)
         .Field("sortingOrder", &Canvas::sortingOrder);
     registry.Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
