@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using engine::Vector2;
 using testing::ElementsAre;
@@ -85,6 +86,10 @@ TEST_F(ButtonTest, SlidingOffBeginningOutsideOrNotBeingInteractableGivesNoPress)
 TEST_F(ButtonTest, OnlyTheTopMostRaycastTargetCatchesTheTouch) {
     const Vector2 underCover{600, 960};
     BuildButton(true, "true");
+    EXPECT_EQ(ui->Raycast(underCover), &Get<engine::Image>("Canvas/Cover"));
+    // The label over the button catches it; the press still finds the button above it.
+    EXPECT_EQ(ui->Raycast(INSIDE), &Get<engine::Text>("Canvas/Button/Label"));
+    EXPECT_EQ(ui->Raycast(OUTSIDE), nullptr);
     Down(underCover);
     Up(underCover);
     EXPECT_THAT(calls(), IsEmpty());

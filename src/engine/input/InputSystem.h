@@ -23,7 +23,6 @@ class InputSystem : public SceneSystem {
     void Clear(Scene& scene) override;
 
     bool quitRequested() const { return quitRequested_; }
-    IInputSource& source() { return *source_; }
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   private:

@@ -21,7 +21,6 @@ class ScriptedInputSource : public IInputSource {
     void Move(int fingerId, Vector2 position);
     void Up(int fingerId, Vector2 position);
 
-    std::size_t pending() const { return frames_.size(); }
     // The time step the next frame asks for, when it was recorded with one.
     std::optional<float> NextDt() const;
 

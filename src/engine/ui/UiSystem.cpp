@@ -72,19 +72,13 @@ void UiSystem::FillOverlay(DrawList2D& list) {
 }
 
 Graphic* UiSystem::Raycast(Vector2 screenPoint) {
-    std::vector<Element> elements = Collect();
+    return TopMost(Collect(), screenPoint);
+}
+
+Graphic* UiSystem::TopMost(const std::vector<Element>& elements, Vector2 screenPoint) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (it->graphic->raycastTarget && it->rectTransform->ContainsScreenPoint(screenPoint)) {
             return it->graphic;
-        }
-    }
-    return nullptr;
-}
-
-Button* UiSystem::ButtonUnder(const std::vector<Element>& elements, Vector2 screenPoint) const {
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (it->graphic->raycastTarget && it->rectTransform->ContainsScreenPoint(screenPoint)) {
-            return it->graphic->GetComponentInParent<Button>();
         }
     }
     return nullptr;
@@ -101,7 +95,8 @@ void UiSystem::DispatchTouches() {
     std::vector<Element> elements = Collect();
     for (int i = 0; i < Input::touchCount(); ++i) {
         Touch touch = Input::GetTouch(i);
-        Button* under = ButtonUnder(elements, touch.position);
+        Graphic* hit = TopMost(elements, touch.position);
+        Button* under = hit ? hit->GetComponentInParent<Button>() : nullptr;
         if (touch.phase == TouchPhase::Began) {
             if (under) {
                 under->SetPressed(true);

@@ -25,7 +25,8 @@ class UiSystem : public SceneSystem, public IOverlaySource {
     void Clear(Scene& /*scene*/) override { presses_.clear(); }
     void FillOverlay(DrawList2D& list) override;
 
-    // The top-most raycast-target graphic under a screen point (pixels), or nullptr.
+    // The top-most raycast-target graphic under a screen point (pixels), or nullptr: whether a
+    // touch there belongs to the interface.
     Graphic* Raycast(Vector2 screenPoint);
 
     struct Element {
@@ -36,7 +37,7 @@ class UiSystem : public SceneSystem, public IOverlaySource {
     std::vector<Element> Collect();
 
   private:
-    Button* ButtonUnder(const std::vector<Element>& elements, Vector2 screenPoint) const;
+    static Graphic* TopMost(const std::vector<Element>& elements, Vector2 screenPoint);
     void DispatchTouches();
 
     Scene& scene_;
