@@ -58,13 +58,12 @@ void RewardedVideoAd::Show() {
         if (!alive.expired())
             network_.thread().PostAt(std::max(AdServiceThread::Clock::now(), opened), task);
     };
-    presenter->Present({t.video,
-                        [this, afterOpening](AdPresentationEnd end) {
-                            afterOpening([this, end] { Close(end == AdPresentationEnd::Completed); });
-                        },
-                        [this, afterOpening] {
-                            afterOpening([this] { OnAdLeavingApplication.Raise(); });
-                        }});
+    presenter->Present(
+        {t.video,
+         [this, afterOpening](AdPresentationEnd end) {
+             afterOpening([this, end] { Close(end == AdPresentationEnd::Completed); });
+         },
+         [this, afterOpening] { afterOpening([this] { OnAdLeavingApplication.Raise(); }); }});
 }
 
 void RewardedVideoAd::Close(bool completed) {
