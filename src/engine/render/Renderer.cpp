@@ -63,11 +63,8 @@ void Renderer::Draw(Scene& scene) {
         Light* light = Light::main();
         if (light && &light->scene() != &scene)
             light = nullptr;
-        std::vector<MeshRenderer*> meshes;
-        std::vector<LineRenderer*> lines;
-        std::vector<ParticleSystem*> particles;
-        meshes_->Draw(*camera, light, InScene(scene, meshes));
-        billboards_->Draw(*camera, InScene(scene, lines), InScene(scene, particles));
+        meshes_->Draw(*camera, light, InScene(scene, meshList_));
+        billboards_->Draw(*camera, InScene(scene, lineList_), InScene(scene, particleList_));
     }
 
     overlay_.Clear();

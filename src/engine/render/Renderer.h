@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneSystem.h"
 #include "engine/render/DrawList2D.h"
@@ -13,6 +14,9 @@ class FrameTarget;
 class MeshPass;
 class BillboardPass;
 class OverlayPass;
+class MeshRenderer;
+class LineRenderer;
+class ParticleSystem;
 
 // Draws the scene through its main camera into a multisampled frame the size of
 // engine::Screen: meshes, then lines and particles, then the 2D lists of every overlay source
@@ -42,6 +46,10 @@ class Renderer : public SceneSystem {
     std::unique_ptr<BillboardPass> billboards_;
     std::unique_ptr<OverlayPass> overlayPass_;
     DrawList2D overlay_;
+    // This frame's drawables of the drawn scene (kept to reuse their storage).
+    std::vector<MeshRenderer*> meshList_;
+    std::vector<LineRenderer*> lineList_;
+    std::vector<ParticleSystem*> particleList_;
     std::string error_;
 };
 
