@@ -5,6 +5,7 @@ find_package(Bullet REQUIRED)  # FindBullet module; the CONFIG package of Debian
 find_package(SDL2 REQUIRED CONFIG)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)  # tools/soundgen
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(OPENGL REQUIRED IMPORTED_TARGET opengl)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

@@ -29,6 +29,7 @@ TEST(GameSounds, EveryEffectAndTrackHasItsOwnClip) {
         auto clip = engine::Audio::Clip(std::string(name));
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->length(), 15.0) << name << " is a music loop";
+        EXPECT_EQ(clip->file().extension(), ".ogg") << name << " is kept compressed";
         contents.insert(ReadFile(clip->file()));
     }
     EXPECT_EQ(contents.size(), std::size(engine::EnumNames<SoundEffect>::values) +
@@ -41,13 +42,13 @@ TEST(GameSounds, TheToolMakesTheSameFilesEveryTime) {
     if (!bin)
         GTEST_SKIP() << "FLICKBOARD_TEST_BIN is not set (run through ctest)";
     TempFolder folder;
-    // Sounds with noise in them, where unseeded randomness would show.
+    // Sounds with noise in them, where unseeded randomness would show, and an encoded loop.
     const std::string command = std::string(bin) + "/tools/soundgen/soundgen " +
-                                folder.path().string() + " BreakWall GetKey Click";
+                                folder.path().string() + " BreakWall GetKey Click Title";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const char* name : {"BreakWall", "GetKey", "Click"}) {
-        const std::string file = std::string(name) + ".wav";
-        EXPECT_EQ(ReadFile(folder / file), ReadFile(engine::Audio::ClipFolder() / file)) << name;
+    for (const char* file : {"BreakWall.wav", "GetKey.wav", "Click.wav", "Title.ogg"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(ReadFile(folder / file), ReadFile(engine::Audio::ClipFolder() / file));
     }
 }
 

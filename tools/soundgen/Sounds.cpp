@@ -233,9 +233,12 @@ std::optional<Buffer> MakeSound(const std::string& name) {
     if (it == RECIPES.end())
         return std::nullopt;
     Buffer buffer = it->second();
-    const bool music = name == "Title" || name == "Game";
-    buffer.Finish(music ? 0.55 : 0.8);
+    buffer.Finish(IsMusic(name) ? 0.55 : 0.8);
     return buffer;
+}
+
+bool IsMusic(const std::string& name) {
+    return name == "Title" || name == "Game";
 }
 
 }  // namespace soundgen

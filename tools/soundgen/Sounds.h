@@ -11,4 +11,7 @@ namespace soundgen {
 // The same name always gives the same samples.
 std::optional<Buffer> MakeSound(const std::string& name);
 
+// The music loops (long, kept compressed) as against the short effects.
+bool IsMusic(const std::string& name);
+
 }  // namespace soundgen

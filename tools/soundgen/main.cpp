@@ -1,7 +1,9 @@
-// soundgen OUT_DIR NAME...: writes OUT_DIR/NAME.wav for each of the game's sounds named.
+// soundgen OUT_DIR NAME...: writes each of the game's sounds named into OUT_DIR, effects as
+// NAME.wav and music loops as NAME.ogg.
 #include <filesystem>
 #include <iostream>
 
+#include "OggFile.h"
 #include "Sounds.h"
 #include "WavFile.h"
 
@@ -20,8 +22,14 @@ int main(int argc, char** argv) {
             std::cerr << "soundgen: no recipe for a sound named '" << name << "'\n";
             return 1;
         }
-        const auto file = folder / (name + ".wav");
-        if (!soundgen::WriteWav(file, sound->samples(), soundgen::SAMPLE_RATE)) {
+        const bool music = soundgen::IsMusic(name);
+        const auto file = folder / (name + (music ? ".ogg" : ".wav"));
+        // One file per clip: drop one of the other kind that an older build left.
+        std::filesystem::remove(folder / (name + (music ? ".wav" : ".ogg")), ec);
+        const bool written =
+            music ? soundgen::WriteOgg(file, sound->samples(), soundgen::SAMPLE_RATE)
+                  : soundgen::WriteWav(file, sound->samples(), soundgen::SAMPLE_RATE);
+        if (!written) {
             std::cerr << "soundgen: cannot write " << file.string() << "\n";
             return 1;
         }
