@@ -17,6 +17,13 @@ struct Shove : engine::Component {
     void FixedUpdate() override { GetComponent<Rigidbody>()->AddForce({20, 0, 0}); }
 };
 
+// Destroys whatever body touches its object, at once.
+struct Crusher : engine::Component {
+    void OnCollisionEnter(const engine::Collision& c) override {
+        scene().DestroyImmediate(*c.gameObject());
+    }
+};
+
 class ContactEventTest : public PhysicsFixture {
   protected:
     long Count(const std::string& text) const {
@@ -137,6 +144,30 @@ TEST_F(ContactEventTest, LayersKeptApartByTheMatrixDoNotMeet) {
     Steps(40);
     EXPECT_LT(disc.transform().position().y, -0.5f);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ContactEventTest, AHandlerDestroyingTheOtherSideDropsItsPendingEvents) {
+    engine::GameObject& wall = Box("Wall", {0, 0, 0}, {1, 1, 1});
+    Log(wall);
+    wall.AddComponent<Crusher>();
+    std::vector<std::string> afterCrusher;
+    EventLog& late = wall.AddComponent<EventLog>();
+    late.journal = &afterCrusher;
+    late.step = &step;
+    Log(Box("Zone", {0, 0, 0}, {3, 3, 3}, true));
+    // Both discs reach the wall and the zone in the same step; the wall is told first.
+    for (float z : {-0.3f, 0.3f}) {
+        Rigidbody& disc = Disc("Disc", {0.95f, 0, z}, false);
+        Log(disc.gameObject());
+    }
+    Steps(3);
+    EXPECT_EQ(scene().Find("Disc"), nullptr);
+    EXPECT_EQ(Count("Wall hit Disc"), 2);
+    EXPECT_TRUE(afterCrusher.empty()) << "components after the crusher are not told";
+    EXPECT_EQ(Count("Disc hit"), 0) << "a destroyed disc hears nothing more";
+    EXPECT_EQ(Count("enter"), 0);
+    Steps(2);
+    EXPECT_EQ(Count("exit"), 0);
 }
 
 }  // namespace

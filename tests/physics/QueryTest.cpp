@@ -105,5 +105,17 @@ TEST_F(QueryTest, QueriesSeeObjectsMadeAndMovedThisFrame) {
     EXPECT_EQ(Names(world.RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}}, 2.0f)), "");
 }
 
+class NoWorldTest : public testing_support::SceneFixture {};
+
+TEST_F(NoWorldTest, QueriesWithoutAPhysicsWorldHitNothingAndSaySo) {
+    scene().CreateGameObject("box").AddComponent<engine::BoxCollider>();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(Physics::SphereCastAll({0, 5, 0}, 1, {0, -1, 0}).empty());
+    EXPECT_TRUE(Logged(engine::LogLevel::Error,
+                       "physics query made without a physics world in the current scene"));
+    Step(3);  // colliders without a world are inert
+}
+
 }  // namespace
 }  // namespace physics_test

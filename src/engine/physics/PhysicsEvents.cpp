@@ -26,13 +26,17 @@ Rigidbody* BodyOf(const Collider& collider) {
     return object && object->kind == PhysicsObject::Kind::Body ? object->body : nullptr;
 }
 
-template <class Hook>
-void Send(GameObject& object, Hook hook) {
+// Tells each enabled component in turn, as long as the event still holds (an earlier
+// component may have taken one side out of the world).
+template <class Hook, class Holds>
+void Send(GameObject& object, Hook hook, Holds holds) {
     std::vector<Handle<Component>> components;
     for (std::size_t i = 1; i < object.components().size(); ++i) {
         components.emplace_back(object.components()[i].get());
     }
     for (auto& component : components) {
+        if (!holds())
+            return;
         if (component && component->isActiveAndEnabled())
             hook(*component);
     }
@@ -87,21 +91,23 @@ bool PhysicsEvents::InWorld(const Handle<Collider>& collider) const {
 
 void PhysicsEvents::Deliver() const {
     for (const CollisionEvent& event : collisions_) {
-        if (!InWorld(event.self) || !InWorld(event.other) || !event.receiver)
+        auto holds = [&] { return InWorld(event.self) && InWorld(event.other); };
+        if (!event.receiver)
             continue;
-        Send(*event.receiver, [&](Component& c) { c.OnCollisionEnter(event.collision); });
+        Send(
+            *event.receiver, [&](Component& c) { c.OnCollisionEnter(event.collision); }, holds);
     }
     for (const TriggerEvent& event : triggers_) {
+        auto holds = [&] { return InWorld(event.self) && InWorld(event.other); };
         for (const Handle<GameObject>& receiver : event.receivers) {
-            if (!InWorld(event.self) || !InWorld(event.other))
-                break;
             if (!receiver)
                 continue;
-            Collider& other = *event.other;
             if (event.enter) {
-                Send(*receiver, [&](Component& c) { c.OnTriggerEnter(other); });
+                Send(
+                    *receiver, [&](Component& c) { c.OnTriggerEnter(*event.other); }, holds);
             } else {
-                Send(*receiver, [&](Component& c) { c.OnTriggerExit(other); });
+                Send(
+                    *receiver, [&](Component& c) { c.OnTriggerExit(*event.other); }, holds);
             }
         }
     }
