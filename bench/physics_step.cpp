@@ -30,6 +30,7 @@ constexpr float DISC_HALF_HEIGHT = 0.1f;
 struct BoxSpec {
     Vector3 position;
     Vector3 size;
+    bool trigger = false;
 };
 struct DiscSpec {
     Vector3 position;
@@ -40,13 +41,20 @@ struct Board {
     std::vector<DiscSpec> discs;
 };
 
-Board MakeBoard(int discCount) {
+// `fixtures` small posts and coin volumes (every other one a trigger) stand about the board, as
+// in a level.
+Board MakeBoard(int discCount, int fixtures = 0) {
     Board board;
     board.boxes = {{{0, -0.5f, 0}, {24, 1, 24}},
                    {{-12, 0.5f, 0}, {0.2f, 1, 24}},
                    {{12, 0.5f, 0}, {0.2f, 1, 24}},
                    {{0, 0.5f, -12}, {24, 1, 0.2f}},
                    {{0, 0.5f, 12}, {24, 1, 0.2f}}};
+    for (int i = 0; i < fixtures; ++i) {
+        Vector3 at(-11.0f + 2.2f * static_cast<float>(i % 10), 0.5f,
+                   -10.0f + 2.1f * static_cast<float>(i / 10 % 10));
+        board.boxes.push_back({at, {0.3f, 1, 0.3f}, i % 2 == 1});
+    }
     engine::RandomSource random(11);
     for (int i = 0; i < discCount; ++i) {
         Vector3 at(-10.0f + 2.5f * static_cast<float>(i % 8), DISC_HALF_HEIGHT,
@@ -68,6 +76,7 @@ struct OurBoard {
             box.transform().SetPosition(spec.position);
             auto& collider = box.AddComponent<engine::BoxCollider>();
             collider.size = spec.size;
+            collider.isTrigger = spec.trigger;
             collider.material = elastic;
         }
         for (const DiscSpec& spec : board.discs) {
@@ -99,8 +108,13 @@ struct PlainBoard {
     explicit PlainBoard(const Board& board) {
         world.setGravity(btVector3(0, -9.81f, 0));
         for (const BoxSpec& spec : board.boxes) {
-            Add(engine::ShapeSpec{engine::ShapeSpec::Type::Box, spec.size * 0.5f}, spec.position,
-                0.0f);
+            btRigidBody& box =
+                Add(engine::ShapeSpec{engine::ShapeSpec::Type::Box, spec.size * 0.5f},
+                    spec.position, 0.0f);
+            if (spec.trigger) {
+                box.setCollisionFlags(box.getCollisionFlags() |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            }
         }
         for (const DiscSpec& spec : board.discs) {
             btRigidBody& body = Add(engine::ShapeSpec{engine::ShapeSpec::Type::Cylinder,
@@ -151,10 +165,10 @@ void BM_StepPlainBullet(benchmark::State& state) {
 BENCHMARK(BM_StepPlainBullet)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // Both worlds stepped in turn, so they share the machine's state; the counter "ratio" is our
-// step time over Bullet's.
+// step time over Bullet's. Arguments: discs, then posts and coin volumes.
 void BM_OverheadRatio(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    Board spec = MakeBoard(static_cast<int>(state.range(0)));
+    Board spec = MakeBoard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     OurBoard ours(spec);
     PlainBoard plain(spec);
     using Clock = std::chrono::steady_clock;
@@ -174,7 +188,11 @@ void BM_OverheadRatio(benchmark::State& state) {
     state.counters["ratio"] = oursSeconds / plainSeconds;
     state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_OverheadRatio)->Arg(60)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverheadRatio)
+    ->Args({60, 0})
+    ->Args({60, 100})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A breakable wall's burst: 32 small cubes with an explosion force and a torque impulse, spawned
 // at once beside the moving discs; timed from the spawn through the first step that carries them.
