@@ -96,6 +96,13 @@ TEST_F(QueryTest, SphereSweepReportsEveryHitWithDistancePointAndNormal) {
                                   QueryTriggerInteraction::Ignore);
     EXPECT_EQ(Names(hits), "five two ");
     EXPECT_TRUE(Physics::SphereCastAll({0, 0, 0}, 0.25f, {-1, 0, 0}).empty());
+
+    hits = Physics::SphereCastAll({4, 0, 0}, 0.25f, {1, 0, 0});  // starting inside "five"
+    EXPECT_EQ(Names(hits), "five nine ");
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(hits[0].point, engine::math::ZERO);
+    EXPECT_EQ(hits[0].normal, Vector3(-1, 0, 0));
+    EXPECT_NEAR(hits[1].distance, 7.5f - 4.25f, 1e-3f);
 }
 
 TEST_F(QueryTest, QueriesSeeObjectsMadeAndMovedThisFrame) {

@@ -72,6 +72,30 @@ btScalar RayHitCollector::addSingleResult(btCollisionWorld::LocalRayResult& resu
     return m_closestHitFraction;
 }
 
+bool StartOverlapCollector::needsCollision(btBroadphaseProxy* proxy) const {
+    PhysicsObject* object = ObjectOf(proxy);
+    return object && (!object->isTrigger || filter_.hitTriggers);
+}
+
+btScalar StartOverlapCollector::addSingleResult(btManifoldPoint& point,
+                                                const btCollisionObjectWrapper* w0, int, int index0,
+                                                const btCollisionObjectWrapper* w1, int,
+                                                int index1) {
+    if (point.getDistance() > 0)
+        return 0;  // Bullet also reports near misses
+    bool probeFirst = w0->getCollisionObject() == &probe_;
+    const PhysicsObject& object = *PhysicsObject::Of((probeFirst ? w1 : w0)->getCollisionObject());
+    int child = object.compound ? std::max(probeFirst ? index1 : index0, 0) : 0;
+    if (!filter_.Accepts(object, child))
+        return 0;
+    Collider* collider = &object.ColliderAt(child);
+    bool known = std::any_of(hits.begin(), hits.end(),
+                             [&](const RaycastHit& h) { return h.collider.get() == collider; });
+    if (!known)
+        hits.push_back(MakeHit(object, child, math::ZERO, -direction_, 0.0f));
+    return 0;
+}
+
 bool SweepHitCollector::needsCollision(btBroadphaseProxy* proxy) const {
     PhysicsObject* object = ObjectOf(proxy);
     return object && (!object->isTrigger || filter_.hitTriggers);
@@ -83,6 +107,11 @@ btScalar SweepHitCollector::addSingleResult(btCollisionWorld::LocalConvexResult&
     int child = ChildIndex(object, result.m_localShapeInfo);
     if (!filter_.Accepts(object, child))
         return m_closestHitFraction;
+    const Collider* collider = &object.ColliderAt(child);
+    for (const RaycastHit& known : skip_) {
+        if (known.collider.get() == collider)
+            return m_closestHitFraction;
+    }
     hits.push_back(
         MakeHit(object, child, FromBullet(result.m_hitPointLocal),
                 WorldNormal(*result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorld),

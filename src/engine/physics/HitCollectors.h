@@ -33,11 +33,30 @@ class RayHitCollector : public btCollisionWorld::RayResultCallback {
     QueryFilter filter_;
 };
 
-// Collects every hit of a swept sphere. Like Bullet's sweeps, it misses what overlaps the
-// sphere where it starts.
+// Collects what overlaps a sphere where a sweep starts (Bullet's sweeps miss those), each as a
+// hit at distance 0 with a zero point and the normal facing the sweep.
+class StartOverlapCollector : public btCollisionWorld::ContactResultCallback {
+  public:
+    StartOverlapCollector(const btCollisionObject& probe, const Vector3& direction,
+                          const QueryFilter& filter)
+        : probe_(probe), direction_(direction), filter_(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override;
+    std::vector<RaycastHit> hits;
+
+  private:
+    const btCollisionObject& probe_;
+    Vector3 direction_;
+    QueryFilter filter_;
+};
+
+// Collects every hit of a swept sphere, but for the colliders already in `skip`.
 class SweepHitCollector : public btCollisionWorld::ConvexResultCallback {
   public:
-    SweepHitCollector(float length, const QueryFilter& filter) : length_(length), filter_(filter) {}
+    SweepHitCollector(float length, const QueryFilter& filter, const std::vector<RaycastHit>& skip)
+        : length_(length), filter_(filter), skip_(skip) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorld) override;
@@ -46,6 +65,7 @@ class SweepHitCollector : public btCollisionWorld::ConvexResultCallback {
   private:
     float length_;
     QueryFilter filter_;
+    const std::vector<RaycastHit>& skip_;
 };
 
 }  // namespace engine

@@ -398,11 +398,17 @@ std::vector<RaycastHit> PhysicsWorld::Query(const Ray& ray, float radius, float 
         hits = std::move(collector.hits);
     } else {
         btSphereShape sphere(radius);
-        SweepHitCollector collector(length, filter);
         btTransform start(btQuaternion::getIdentity(), from);
         btTransform end(btQuaternion::getIdentity(), to);
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(start);
+        StartOverlapCollector overlaps(probe, unit.direction, filter);
+        bullet_->world.contactTest(&probe, overlaps);
+        SweepHitCollector collector(length, filter, overlaps.hits);
         bullet_->world.convexSweepTest(&sphere, start, end, collector);
-        hits = std::move(collector.hits);
+        hits = std::move(overlaps.hits);
+        hits.insert(hits.end(), collector.hits.begin(), collector.hits.end());
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance;

@@ -43,7 +43,8 @@ class PhysicsWorld : public SceneSystem {
         const Ray& ray, float maxDistance = UNLIMITED, int layerMask = DEFAULT_RAYCAST_LAYERS,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider a sphere meets when swept along the ray, nearest first; the distance is how
-    // far the sphere's centre travelled. Colliders that overlap the sphere at its start are missed.
+    // far the sphere's centre travelled. Colliders that overlap the sphere where it starts come
+    // first, at distance 0, with a zero point and the normal opposite to the sweep.
     std::vector<RaycastHit> SphereCastAll(
         const Ray& ray, float radius, float maxDistance = UNLIMITED,
         int layerMask = DEFAULT_RAYCAST_LAYERS,
