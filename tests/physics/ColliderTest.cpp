@@ -82,6 +82,9 @@ TEST_F(ColliderTest, MovedStaticColliderPushesARestingDisc) {
     Floor();
     engine::GameObject& platform = Box("Platform", {-1.5f, 0.5f, 0}, {1, 1, 4});
     Rigidbody& disc = Disc("Disc", {0, 0.1f, 0});
+    // A second disc rides on the platform as it starts to move (and turns kinematic).
+    Rigidbody& rider = Disc("Rider", {-1.5f, 1.1f, 0});
+    Log(rider.gameObject());
     Steps(10);
     for (int i = 0; i < 40; ++i) {
         platform.transform().Translate({0.05f, 0, 0});
@@ -90,6 +93,10 @@ TEST_F(ColliderTest, MovedStaticColliderPushesARestingDisc) {
     float gap = disc.transform().position().x - platform.transform().position().x;
     EXPECT_GT(disc.transform().position().x, 0.9f);
     EXPECT_GE(gap, 0.5f + 0.5f - 0.02f) << "pushed ahead, not run through";
+    // Friction (0.6 g) brings the rider up to the platform's speed after slipping about 0.5.
+    EXPECT_NEAR(rider.transform().position().x, 0.5f - 0.53f, 0.1f) << "carried along";
+    ASSERT_EQ(journal.size(), 1u) << "one begin on the platform, kept while it moves";
+    EXPECT_EQ(journal.front(), "1 Rider hit Platform");
 }
 
 TEST_F(ColliderTest, GrowingStaticColliderPushesARestingDisc) {
