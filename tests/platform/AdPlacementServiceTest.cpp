@@ -72,8 +72,12 @@ TEST_F(AdPlacementService, PlacementsFillAfterInitialisationAndRefillAfterAShow)
     auto content = service.GetPlacementContent("rewardedVideo");
     EXPECT_EQ(content, service.GetPlacementContent("rewardedVideo"));
     EXPECT_TRUE(content->IsReady());
+    AdTimings timings = AdTimings::Zero();
+    timings.video = 0.1;  // long enough to look at the placement while it shows
+    service.SetSimulation({AdOutcome::Watched, timings});
     content->Show(Record());
     EXPECT_FALSE(content->IsReady()) << "shown content is used up at once";
+    ASSERT_TRUE(events.WaitFor(6));
     service.Settle();
 
     EXPECT_EQ(events.events(), (std::vector<std::string>{
