@@ -24,7 +24,7 @@ const KnownDate KNOWN_DATES[] = {
     {{2000, 2, 29, 6, 30, 15, 0}, 630'874'026'150'000'000},
     {{2024, 1, 1, 0, 0, 0, 0}, 638'396'640'000'000'000},
     {{2026, 12, 22, 19, 4, 47, 1234567}, 639'335'630'871'234'567},
-    {{9999, 12, 31, 23, 59, 59, 9'999'999}, DateTime::MAX_TICKS},
+    {{9999, 12, 31, 23, 59, 59, 9'999'999}, 3'155'378'975'999'999'999},
 };
 
 TEST(DateTime, KnownDatesConvertBothWays) {
@@ -79,6 +79,10 @@ TEST(DateTime, UnixSecondsAndArithmetic) {
     EXPECT_DOUBLE_EQ(t.ToUnixSeconds(), 1.5);
     EXPECT_DOUBLE_EQ(t.AddSeconds(3600).SecondsSince(t), 3600.0);
     EXPECT_LT(t, t.AddSeconds(0.0000001));
+    EXPECT_EQ(DateTime::MinValue(), DateTime());
+    EXPECT_EQ(DateTime::MinValue().ToCivil(), (DateTime::Civil{1, 1, 1}));
+    EXPECT_EQ(DateTime::MaxValue().ToCivil(),
+              (DateTime::Civil{9999, 12, 31, 23, 59, 59, 9'999'999}));
 }
 
 TEST(Clock, IsReplaceableAndDefaultsToTheSystemClock) {

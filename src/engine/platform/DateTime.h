@@ -26,7 +26,9 @@ class DateTime {
         bool operator==(const Civil&) const = default;
     };
 
-    constexpr DateTime() = default;
+    constexpr DateTime() = default;  // MinValue
+    static constexpr DateTime MinValue() { return DateTime(0); }
+    static constexpr DateTime MaxValue() { return DateTime(MAX_TICKS); }
     static constexpr DateTime FromTicks(std::int64_t ticks) { return DateTime(ticks); }
     // Nothing when a field is out of range (30 February, hour 24, a year outside 1..9999).
     static std::optional<DateTime> FromCivil(const Civil& civil);
