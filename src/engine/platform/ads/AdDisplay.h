@@ -31,7 +31,6 @@ class AdDisplay : public SceneSystem, public IAdPresenter {
     void EndFrame(Scene& scene) override;
 
     bool showing() const { return presentation_.has_value(); }
-    double remaining() const { return remaining_; }
 
   private:
     void BuildAdvertisement();

@@ -48,7 +48,6 @@ class PlacementAdService {
     void SetPresenter(IAdPresenter* presenter);
 
     void Settle() { thread_.Settle(); }
-    bool IsServiceThread() const { return thread_.IsCurrent(); }
 
   private:
     friend class PlacementContent;
