@@ -22,6 +22,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                    "Preference file to use (default: in the user's data folder; headless: none)");
     cli.add_option("--record", options.recordPath,
                    "Record every frame's input and time step to this JSON file");
+    cli.add_option("--input", options.inputPath,
+                   "Play an input script ({\"steps\": [...]}) or a recording, headless");
     cli.add_option("--replay", options.replayPath,
                    "Play a recorded input file back, frame by frame with its time steps");
     cli.add_option("--screenshot", options.screenshotPath,

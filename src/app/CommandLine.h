@@ -18,7 +18,8 @@ struct Options {
     std::string adsOutcome = "watched";  // what becomes of advertisements when headless
     std::string recordPath;
     std::string replayPath;
-    int width = 540;  // window or offscreen frame, pixels
+    std::string inputPath;  // an input script (or a recording) played headless
+    int width = 540;        // window or offscreen frame, pixels
     int height = 960;
     std::string screenshotPath;  // PNG of the last drawn frame
 };

@@ -1,5 +1,7 @@
 #include "app/InputSession.h"
 
+#include "app/InputScript.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputRecorder.h"
@@ -25,6 +27,16 @@ std::unique_ptr<InputSession> InputSession::Start(const Options& options, engine
         auto replay = std::make_unique<engine::ScriptedInputSource>(std::move(frames));
         session->replay_ = replay.get();
         source = std::move(replay);
+    } else if (!options.inputPath.empty()) {
+        std::vector<engine::DataError> errors;
+        auto script = InputScript::Load(options.inputPath, scene, errors);
+        for (const auto& e : errors)
+            engine::Log::Error(e.ToString());
+        if (!script)
+            return nullptr;
+        session->frames_ = script->frameCount();
+        session->script_ = script.get();
+        source = std::move(script);
     } else if (options.headless) {
         source = std::make_unique<engine::ScriptedInputSource>();
     } else {
@@ -46,7 +58,9 @@ InputSession::~InputSession() {
 }
 
 float InputSession::NextDt(float fallback) const {
-    return replay_ ? replay_->NextDt().value_or(fallback) : fallback;
+    if (replay_)
+        return replay_->NextDt().value_or(fallback);
+    return script_ ? script_->NextDt().value_or(fallback) : fallback;
 }
 
 bool InputSession::quitRequested() const {

@@ -15,6 +15,8 @@ class ScriptedInputSource;
 
 namespace app {
 
+class InputScript;
+
 // The run's input and interface systems, set up as the options ask: the window's event pump,
 // or (headless) a replay or no input at all; a recorder when asked to record.
 class InputSession {
@@ -35,6 +37,7 @@ class InputSession {
     InputSession() = default;
     engine::InputSystem* system_ = nullptr;
     engine::ScriptedInputSource* replay_ = nullptr;
+    InputScript* script_ = nullptr;
     std::unique_ptr<engine::InputRecorder> recorder_;
     std::string recordPath_;
     std::optional<int> frames_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "app/GameStateDump.h"
 #include "app/InputSession.h"
 #include "app/Presentation.h"
 
@@ -18,25 +19,17 @@
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/ads/AdDisplay.h"
 #include "engine/platform/ads/AdServices.h"
+#include "game/GameComponents.h"
+#include "game/GameStatics.h"
 
 namespace app {
-
-namespace {
-
-engine::Json StateDump(const engine::Scene& scene) {
-    engine::Json log = engine::Json::array();
-    for (const auto& line : engine::Log::Lines()) {
-        log.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
-    }
-    return {{"frame", engine::Time::frameCount}, {"objects", scene.ObjectCount()}, {"log", log}};
-}
-
-}  // namespace
 
 int Run(const Options& options) {
     if (!options.dataDir.empty())
         engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
     engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+    game::ResetGameState();
     engine::Random::InitState(options.seed);
     engine::Audio::Start(options.headless);
     // The device closes when the run ends, while SDL is still up.
@@ -92,7 +85,7 @@ int Run(const Options& options) {
 
     if (!options.statePath.empty()) {
         std::ofstream out(options.statePath);
-        out << StateDump(scene).dump(2) << '\n';
+        out << GameStateDump(scene).dump(2) << '\n';
         if (!out) {
             engine::Log::Error("cannot write the state dump to " + options.statePath);
             return 1;

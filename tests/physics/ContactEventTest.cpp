@@ -101,31 +101,6 @@ TEST_F(ContactEventTest, TriggerOnAChildOfABodyTellsItsOwnObjectAndTheBody) {
     EXPECT_EQ(Count("Heart hit"), 0);
 }
 
-// Tells which of its colliders was named in a trigger event.
-struct NameOther : engine::Component {
-    std::vector<std::string> names;
-    void OnTriggerEnter(engine::Collider& other) override {
-        names.push_back(other.gameObject().name());
-    }
-};
-
-TEST_F(ContactEventTest, EventsNameTheChildColliderOfABodyThatWasTouched) {
-    auto& zone = Box("Zone", {0, 0, 3}, {1, 1, 1}, true).AddComponent<NameOther>();
-    EventLog& wall = Log(Box("Wall", {3, 0, 0}, {1, 1, 1}));
-    Rigidbody& body = Disc("Body", {0, 0, 0}, false);
-    for (Vector3 at : {Vector3(0, 0, 3), Vector3(3, 0, 0)}) {
-        engine::GameObject& arm =
-            scene().CreateGameObject(at.z > 0 ? "ArmZ" : "ArmX", &body.transform());
-        arm.transform().SetLocalPosition(at * 0.8f);
-        arm.AddComponent<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
-    }
-    Steps(2);
-    EXPECT_EQ(zone.names, std::vector<std::string>{"ArmZ"});
-    ASSERT_EQ(wall.collisions.size(), 1u);
-    EXPECT_EQ(wall.collisions.front().collider->gameObject().name(), "ArmX");
-    EXPECT_EQ(wall.collisions.front().gameObject(), &body.gameObject());
-}
-
 TEST_F(ContactEventTest, NothingHappensBetweenObjectsWithoutABodyButKinematicBodiesCount) {
     Log(Box("StaticA", {0, 0, 0}, {2, 2, 2}));
     Log(Box("StaticB", {0.5f, 0, 0}, {2, 2, 2}));

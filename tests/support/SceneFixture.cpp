@@ -1,6 +1,8 @@
 #include "support/SceneFixture.h"
 
 #include "engine/EngineComponents.h"
+#include "game/GameComponents.h"
+#include "game/GameStatics.h"
 
 namespace testing_support {
 
@@ -9,6 +11,8 @@ SceneFixture::SceneFixture() {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+    game::ResetGameState();
     scene_ = std::make_unique<engine::Scene>();
 }
 

@@ -28,7 +28,12 @@ class Handle {
     bool operator==(const Handle& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
 
-    void Reset(T* target = nullptr) {
+    // Clearing needs no complete type, so a handle to a forward-declared class can be cleared.
+    void Reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+    void Reset(T* target) {
         ptr_ = target;
         token_.reset();
         if (target) {

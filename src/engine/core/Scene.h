@@ -61,6 +61,11 @@ class Scene {
     using SceneLoader = std::function<bool(Scene&, const std::string&)>;
     void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
     void LoadScene(std::string name) { pendingScene_ = std::move(name); }
+    // Loads the scene that was loaded last once more.
+    void ReloadScene() { LoadScene(name_); }
+    // The name the scene was last loaded by.
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     // Destroys every object now (no scene loader involved).
     void Clear();
 
@@ -134,6 +139,7 @@ class Scene {
     RoutineScheduler routines_;
     SceneLoader sceneLoader_;
     std::string pendingScene_;
+    std::string name_;
     double fixedAccumulator_ = 0.0;
     std::size_t objectCount_ = 0;
     int walking_ = 0;

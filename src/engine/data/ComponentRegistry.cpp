@@ -6,10 +6,18 @@
 
 namespace engine {
 
-const MethodInfo* ComponentType::FindMethod(std::string_view method) const {
-    auto it = std::find_if(methods.begin(), methods.end(),
-                           [&](const MethodInfo& m) { return m.name == method; });
-    return it == methods.end() ? nullptr : &*it;
+const MethodInfo* ComponentType::FindMethod(std::string_view method,
+                                            std::optional<ArgumentKind> argument) const {
+    const MethodInfo* byName = nullptr;
+    for (const MethodInfo& m : methods) {
+        if (m.name != method)
+            continue;
+        if (!argument || m.argument == *argument)
+            return &m;
+        if (!byName)
+            byName = &m;
+    }
+    return byName;
 }
 
 ComponentRegistry& ComponentRegistry::Instance() {

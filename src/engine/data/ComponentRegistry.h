@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -32,7 +33,9 @@ struct ComponentType {
     std::unique_ptr<FieldList> fields;
     std::vector<MethodInfo> methods;
 
-    const MethodInfo* FindMethod(std::string_view method) const;
+    // The method of that name taking that argument; without a kind, the first of that name.
+    const MethodInfo* FindMethod(std::string_view method,
+                                 std::optional<ArgumentKind> argument = std::nullopt) const;
 };
 
 // Describes a component type as it is registered: its fields and its callable methods.

@@ -34,15 +34,18 @@ class FieldList {
 template <class Owner>
 class FieldTable : public FieldList {
   public:
-    // A public member read and written in place.
-    template <class V>
-    FieldTable& Field(std::string name, V Owner::*member) {
+    // A public member read and written in place (a member of a base class too).
+    template <class V, class Base>
+    FieldTable& Field(std::string name, V Base::*member) {
+        static_assert(std::is_base_of_v<Base, Owner>, "the member must belong to the type");
         fields_.push_back({std::move(name),
                            [member](void* o, const Json& j, FieldReader& r) {
-                               return FieldCodec<V>::Read(static_cast<Owner*>(o)->*member, j, r);
+                               Base& owner = *static_cast<Owner*>(o);
+                               return FieldCodec<V>::Read(owner.*member, j, r);
                            },
                            [member](const void* o) {
-                               return FieldCodec<V>::Write(static_cast<const Owner*>(o)->*member);
+                               const Base& owner = *static_cast<const Owner*>(o);
+                               return FieldCodec<V>::Write(owner.*member);
                            }});
         return *this;
     }

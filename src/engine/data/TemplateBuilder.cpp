@@ -264,7 +264,10 @@ bool LoadSceneFile(Scene& scene, const std::string& nameOrPath, TemplateLibrary&
         errors = TemplateBuilder(scene, library).Build(*tmpl).errors;
     for (const DataError& e : errors)
         Log::Error(e.ToString());
-    return tmpl && errors.empty();
+    if (!tmpl || !errors.empty())
+        return false;
+    scene.SetName(nameOrPath);
+    return true;
 }
 
 GameObject* Scene::Instantiate(const Template& tmpl, const Vector3& position,

@@ -31,6 +31,7 @@ class RecordingVibrator : public IVibrator {
     void Cancel() override { calls_.push_back({Kind::Cancel, 0, {}, -1}); }
 
     const std::vector<Call>& calls() const { return calls_; }
+    void ClearCalls() { calls_.clear(); }
 
   private:
     bool hasVibrator_;

@@ -111,7 +111,7 @@ void Resolve(EventList::Binding& binding, const PendingBinding& spec, FieldReade
         r.Fail(where + "the object has no " + spec.target.componentType);
         return;
     }
-    const MethodInfo* method = type->FindMethod(spec.method);
+    const MethodInfo* method = type->FindMethod(spec.method, KindOf(spec.argument));
     if (!method) {
         r.Fail(where + spec.target.componentType + " has no such method for events");
         return;
@@ -140,7 +140,7 @@ void EventList::Invoke() const {
 
 bool EventList::AddBinding(Component& target, const std::string& method, MethodArgument argument) {
     const ComponentType* type = ComponentRegistry::Instance().TypeOf(target);
-    const MethodInfo* info = type ? type->FindMethod(method) : nullptr;
+    const MethodInfo* info = type ? type->FindMethod(method, KindOf(argument)) : nullptr;
     if (!info || info->argument != KindOf(argument))
         return false;
     bindings_.push_back({&target, type->name, info->name, std::move(argument), info->invoke});

@@ -44,4 +44,23 @@ engine::Routine Util::WaitForDeltaTime(float time, bool unscaled) {
     }
 }
 
+std::string Util::LongToStringByte(std::int64_t value) {
+    auto bits = static_cast<std::uint64_t>(value);
+    std::string out;
+    for (int i = 0; i < 8; ++i) {
+        out.push_back(static_cast<char>(bits & 0xFF));
+        bits >>= 8;
+    }
+    return out;
+}
+
+std::int64_t Util::StringByteToLong(const std::string& str) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < str.size(); ++i) {
+        std::uint64_t byte = static_cast<unsigned char>(str[i]);
+        bits += byte << ((8 * i) % 64);
+    }
+    return static_cast<std::int64_t>(bits);
+}
+
 }  // namespace player

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -20,6 +22,10 @@ class Util {
     // Waits frame by frame until the summed frame steps (real ones when `unscaled`) reach
     // `time`; ends at once when time <= 0.
     static engine::Routine WaitForDeltaTime(float time, bool unscaled);
+    // A 64-bit integer as 8 characters, least significant byte first (codes 0..255, NUL
+    // included), and back; characters past the 8th wrap onto the low bytes again.
+    static std::string LongToStringByte(std::int64_t value);
+    static std::int64_t StringByteToLong(const std::string& str);
 };
 
 }  // namespace player

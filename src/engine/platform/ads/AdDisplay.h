@@ -31,6 +31,7 @@ class AdDisplay : public SceneSystem, public IAdPresenter {
     void EndFrame(Scene& scene) override;
 
     bool showing() const { return presentation_.has_value(); }
+    double remaining() const { return remaining_; }
 
   private:
     void BuildAdvertisement();

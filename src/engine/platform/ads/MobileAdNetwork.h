@@ -43,6 +43,7 @@ class MobileAdNetwork {
 
     // Waits until every event that is due has been raised.
     void Settle() { thread_.Settle(); }
+    bool IsNetworkThread() const { return thread_.IsCurrent(); }
 
     // For the network's own objects: why a request for `adUnitId` gets nothing (on the
     // network's thread, when the load completes), or nothing when it is filled.

@@ -48,6 +48,7 @@ class PlacementAdService {
     void SetPresenter(IAdPresenter* presenter);
 
     void Settle() { thread_.Settle(); }
+    bool IsServiceThread() const { return thread_.IsCurrent(); }
 
   private:
     friend class PlacementContent;

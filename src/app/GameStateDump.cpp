@@ -1,0 +1,119 @@
+#include "app/GameStateDump.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/EffectManager.h"
+#include "game/game_flow/GameCarromManager.h"
+#include "game/game_flow/GameLoader.h"
+#include "game/game_flow/GameManager.h"
+#include "game/piece/Durability.h"
+#include "game/piece/Player.h"
+#include "game/screens/PageManager.h"
+
+namespace app {
+
+namespace {
+
+using engine::Json;
+
+Json Vec(const engine::Vector3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
+
+const char* OutcomeName(controller::GameManager::Outcome outcome) {
+    switch (outcome) {
+        case controller::GameManager::Outcome::Won:
+            return "won";
+        case controller::GameManager::Outcome::Lost:
+            return "lost";
+        case controller::GameManager::Outcome::None:
+            break;
+    }
+    return "none";
+}
+
+Json Pieces() {
+    Json pieces = Json::array();
+    for (const auto& handle : controller::GameCarromManager::carromStats) {
+        const player::Player* p = handle.get();
+        if (!p) {
+            pieces.push_back({{"alive", false}});
+            continue;
+        }
+        const engine::Rigidbody* body = p->rigid.get();
+        const player::Durability* durability = p->durability.get();
+        pieces.push_back({{"position", Vec(p->transform().position())},
+                          {"velocity", Vec(body ? body->velocity() : engine::math::ZERO)},
+                          {"isActive", p->isActive},
+                          {"isMain", p->isMain},
+                          {"isMoving", p->isMoving},
+                          {"alive", p->gameObject().activeInHierarchy()},
+                          {"durability", durability ? durability->durability : 0}});
+    }
+    return pieces;
+}
+
+Json Pages() {
+    Json pages = Json::array();
+    if (const gui::PageManager* manager = gui::PageManager::Instance()) {
+        for (Page page : manager->shown)
+            pages.push_back(std::string(engine::EnumName(page)));
+    }
+    return pages;
+}
+
+Json Sounds() {
+    Json sounds = Json::array();
+    if (const controller::AudioManager* audio = controller::AudioManager::Instance()) {
+        for (SoundEffect s : audio->played)
+            sounds.push_back(std::string(engine::EnumName(s)));
+    }
+    return sounds;
+}
+
+Json Effects() {
+    Json effects = Json::array();
+    if (const controller::EffectManager* manager = controller::EffectManager::Instance()) {
+        for (const auto& e : manager->played) {
+            effects.push_back({{"effect", std::string(engine::EnumName(e.effect))},
+                               {"position", Vec(e.position)}});
+        }
+    }
+    return effects;
+}
+
+}  // namespace
+
+Json GameStateDump(const engine::Scene& scene) {
+    Json log = Json::array();
+    for (const auto& line : engine::Log::Lines()) {
+        log.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
+    }
+    std::string countText;
+    if (const controller::GameLoader* loader = controller::GameManager::gameLoader.get()) {
+        if (const engine::Text* label = loader->carromCountText.get())
+            countText = label->text;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    return {
+        {"frame", engine::Time::frameCount},
+        {"objects", scene.ObjectCount()},
+        {"outcome", OutcomeName(controller::GameManager::outcome)},
+        {"stars", controller::GameManager::stars},
+        {"moveLeft", controller::GameCarromManager::moveLeft},
+        {"carromIndex", controller::GameCarromManager::carromIndex},
+        {"carromCountText", countText},
+        {"pages", Pages()},
+        {"pieces", Pieces()},
+        {"camera", {{"position", camera ? Vec(camera->transform().position()) : Json(nullptr)}}},
+        {"sounds", Sounds()},
+        {"effects", Effects()},
+        {"log", log}};
+}
+
+}  // namespace app

@@ -1,0 +1,133 @@
+#include "game/game_flow/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "game/audio/AudioManager.h"
+#include "game/game_flow/GameCarromManager.h"
+#include "game/game_flow/GameLoader.h"
+#include "game/game_flow/GameStateManager.h"
+#include "game/level_objects/Coin.h"
+#include "game/level_objects/StartingPoint.h"
+#include "game/piece/Util.h"
+#include "game/progress/LevelManager.h"
+#include "game/progress/PalletSystem.h"
+#include "game/progress/SaveLoadManager.h"
+#include "game/screens/APowerUp.h"
+#include "game/screens/PageManager.h"
+
+namespace controller {
+
+namespace {
+
+void ShowPageAndPlay(Page page, SoundEffect sound) {
+    if (gui::PageManager* pages = gui::PageManager::Instance())
+        pages->ShowPage(page);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlaySoundEffect(sound);
+}
+
+bool IsDebug() {
+    GameLoader* loader = GameManager::gameLoader.get();
+    return loader && loader->isDebug;
+}
+
+}  // namespace
+
+void GameManager::InitializeLevel() {
+    GameLoader* loader = gameLoader.get();
+    LevelManager* manager = LevelManager::Instance();
+    engine::Transform* root = nullptr;
+    Chapter chapter = Chapter::Alpha;
+    if (IsDebug()) {
+        root = loader->levelObject.get();
+        chapter = loader->chapterName;
+    } else if (manager && manager->LoadedLevel()) {
+        root = &manager->LoadedLevel()->transform();
+        chapter = manager->ChapterIndex();
+    }
+    if (!root) {
+        engine::Log::Error("there is no level to set up");
+        return;
+    }
+
+    std::vector<engine::Transform*> leaves = player::Util::GetDeepestChildren(*root);
+    if (PalletSystem* palette = loader ? loader->GetComponent<PalletSystem>() : nullptr) {
+        palette->ChangePallet(leaves, chapter);
+    }
+    LevelLoader::LevelType* level = manager ? manager->CurrentLevel() : nullptr;
+    int coinNumber = 0;
+    bool foundStart = false;
+    for (engine::Transform* leaf : leaves) {
+        engine::GameObject& object = leaf->gameObject();
+        if (auto* start = object.GetComponent<interaction::StartingPoint>()) {
+            GameCarromManager::UpdateCheckPoint(*start);
+            foundStart = true;
+        }
+        if (object.GetComponent<interaction::Coin>() && !IsDebug()) {
+            GameStateManager::MapCoin(object.GetInstanceID());
+            if (level) {
+                const std::vector<bool>& coins = level->CoinList();
+                if (coinNumber < static_cast<int>(coins.size())) {
+                    if (coins[static_cast<std::size_t>(coinNumber)])
+                        object.SetActive(false);
+                } else {
+                    level->SetCoins(false);
+                }
+            }
+            ++coinNumber;
+        }
+    }
+    if (!foundStart) {
+        // Nothing to spawn at: say so instead of playing an empty level.
+        engine::Log::Error("the level " + root->gameObject().name() + " has no StartingPoint");
+        return;
+    }
+    GameCarromManager::NextCarrom();
+}
+
+void GameManager::Retry() {
+    outcome = Outcome::None;
+    GameStateManager::StatRevert();
+    GameCarromManager::Reset();
+    GameStateManager::isEnded = false;
+    GameCarromManager::NextCarrom();
+}
+
+void GameManager::ResetManager() {
+    if (GameLoader* loader = gameLoader.get())
+        loader->transformations.clear();
+    GameStateManager::Reset();
+    GameCarromManager::Reset();
+    for (auto& powerUp : powerUps) {
+        if (APowerUp* button = powerUp.get())
+            button->Refresh();
+    }
+    currentCheckPoint.Reset();
+    outcome = Outcome::None;
+    trajectory = false;
+    stars = 0;
+}
+
+void GameManager::WinEvent() {
+    if (!GameStateManager::Ended())
+        return;
+    outcome = Outcome::Won;
+    if (!IsDebug()) {
+        LevelManager* manager = LevelManager::Instance();
+        if (manager && manager->CurrentLevel())
+            manager->CurrentLevel()->SetStars(stars);
+        if (manager)
+            manager->UnlockNextLevel();
+        GameStateManager::StatFinal();
+        SaveLoadManager::SaveGame();
+    }
+    ShowPageAndPlay(Page::Win, SoundEffect::Win);
+}
+
+void GameManager::LoseEvent() {
+    if (!GameStateManager::Ended())
+        return;
+    outcome = Outcome::Lost;
+    ShowPageAndPlay(Page::Lose, SoundEffect::Lose);
+}
+
+}  // namespace controller

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace interaction {
+
+// A goal: a main carrom resting above it wins its stars. It turns paler while occupied.
+class Endpoint : public engine::Component {
+  public:
+    enum class Star { One = 0, Two = 1, Three = 2 };
+
+    Star star = Star::One;
+    engine::Color originalColor;
+    int count = 0;  // colliders inside the volume now
+
+    void Awake() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+  private:
+    engine::Handle<engine::MeshRenderer> renderer;  // recoloured through its own material
+};
+
+}  // namespace interaction
+
+template <>
+struct engine::EnumNames<interaction::Endpoint::Star> {
+    using Star = interaction::Endpoint::Star;
+    static constexpr std::pair<std::string_view, Star> values[] = {
+        {"One", Star::One}, {"Two", Star::Two}, {"Three", Star::Three}};
+};

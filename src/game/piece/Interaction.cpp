@@ -1,0 +1,55 @@
+#include "game/piece/Interaction.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/game_flow/GameManager.h"
+#include "game/level_objects/Endpoint.h"
+#include "game/level_objects/ICollidable.h"
+#include "game/level_objects/ITriggerable.h"
+#include "game/piece/Player.h"
+
+namespace player {
+
+void Interaction::Awake() {
+    player = GetComponent<Player>();
+}
+
+void Interaction::OnTriggerEnter(engine::Collider& other) {
+    Player* self = player.get();
+    if (!self)
+        return;
+    if (auto* triggerable = other.gameObject().GetComponent<interaction::ITriggerable>()) {
+        triggerable->TriggerAction(*self);
+    }
+}
+
+void Interaction::OnCollisionEnter(const engine::Collision& collision) {
+    Player* self = player.get();
+    engine::GameObject* hit = collision.gameObject();
+    if (!self || !hit)
+        return;
+    if (auto* collidable = hit->GetComponent<interaction::ICollidable>()) {
+        collidable->CollideAction(*self, collision);
+    }
+}
+
+void Interaction::CheckLevelClear() {
+    Player* self = player.get();
+    if (!self || !self->isMain)
+        return;
+    auto* physics = scene().GetSystem<engine::PhysicsWorld>();
+    engine::RaycastHit hit;
+    if (!physics || !physics->Raycast({transform().position(), {0, -1, 0}}, hit))
+        return;
+    engine::Collider* collider = hit.collider.get();
+    auto* endpoint =
+        collider ? collider->gameObject().GetComponent<interaction::Endpoint>() : nullptr;
+    if (!endpoint)
+        return;
+    controller::GameManager::stars = static_cast<int>(endpoint->star) + 1;
+    controller::GameManager::WinEvent();
+}
+
+}  // namespace player

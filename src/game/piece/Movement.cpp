@@ -1,0 +1,102 @@
+#include "game/piece/Movement.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/game_flow/GameCarromManager.h"
+#include "game/piece/CameraManager.h"
+#include "game/piece/Interaction.h"
+#include "game/piece/Player.h"
+#include "game/piece/TouchInput.h"
+
+namespace player {
+
+void Movement::Awake() {
+    player = GetComponent<Player>();
+    camera::CameraManager::velocityZoom = 0;
+}
+
+void Movement::FixedUpdate() {
+    Player* piece = player.get();
+    engine::Rigidbody* body = piece ? piece->rigid.get() : nullptr;
+    if (!body)
+        return;
+    float dt = engine::Time::fixedDeltaTime;
+    currentVelocity = engine::math::Lerp(body->velocity(), engine::math::ZERO, decayRate * dt);
+    body->SetVelocity(currentVelocity);
+    fu_sin = engine::math::Clamp01(engine::math::Magnitude(currentVelocity) / 60.0f) * 90.0f;
+    camera::CameraManager::velocityZoom = std::sin(fu_sin * engine::math::DEG_TO_RAD) * 24.0f;
+
+    if (!forceMove)
+        return;
+    transform().SetPosition(
+        engine::math::Lerp(transform().position(), forceMoveLocation, dt * 10.0f));
+    if (engine::math::Distance(transform().position(), forceMoveLocation) <= 0.01f) {
+        transform().SetPosition(forceMoveLocation);
+        if (TouchInput* input = piece->touchInput.get())
+            input->EnableMovement();
+        forceMove = false;
+    }
+}
+
+void Movement::Update() {
+    Player* piece = player.get();
+    engine::Rigidbody* body = piece ? piece->rigid.get() : nullptr;
+    if (!body)
+        return;
+    float speed = engine::math::Magnitude(body->velocity());
+    if (!piece->isMoving)
+        piece->isMoving = speed > 1.0f;
+    if (!piece->isMoving || forceMove)
+        return;
+    currentMag = speed;
+    if (speed < magThreshold)
+        Check();
+}
+
+void Movement::Check() {
+    Player* self = player.get();
+    if (self) {
+        self->isMoving = false;
+        if (engine::Rigidbody* body = self->rigid.get())
+            body->SetVelocity(engine::math::ZERO);
+    }
+    int movesLeft = controller::GameCarromManager::moveLeft;
+    Player* active = nullptr;
+    bool allStill = true;
+    // Wins may reload or retry the level, which changes the list: walk a copy.
+    auto pieces = controller::GameCarromManager::carromStats;
+    for (auto& handle : pieces) {
+        Player* p = handle.get();
+        if (!p)
+            continue;
+        if (p->isActive)
+            active = p;
+        if (p->isMoving) {
+            allStill = false;
+        } else if (p->gameObject().activeInHierarchy()) {
+            if (Interaction* interaction = p->interaction.get())
+                interaction->CheckLevelClear();
+        }
+    }
+    if (allStill && active && (movesLeft <= 0 || !active->gameObject().activeInHierarchy())) {
+        active->Terminate();
+    }
+}
+
+void Movement::ForceMove(const engine::Vector3& location) {
+    if (forceMove)
+        return;
+    Player* piece = player.get();
+    if (piece && piece->isActive) {
+        if (TouchInput* input = piece->touchInput.get())
+            input->DisableMovement();
+    }
+    if (piece && piece->rigid)
+        piece->rigid->SetVelocity(engine::math::ZERO);
+    forceMoveLocation = location;
+    forceMove = true;
+}
+
+}  // namespace player

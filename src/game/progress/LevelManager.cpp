@@ -1,0 +1,104 @@
+#include "game/progress/LevelManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/game_flow/GameManager.h"
+#include "game/progress/SaveLoadManager.h"
+
+namespace controller {
+
+int LevelManager::totalStars() {
+    int stars = 0;
+    for (ChapterType& chapter : LevelLoader::ChapterList()) {
+        for (const LevelType& level : chapter.LevelList())
+            stars += level.Stars();
+    }
+    return stars;
+}
+
+void LevelManager::Awake() {
+    if (!_instance)
+        _instance = this;
+}
+
+void LevelManager::SetLevelIndex(int value) {
+    LevelLoader* loader = LevelLoader::Instance();
+    ChapterType* chapter = loader ? loader->GetChapter(chapterName) : nullptr;
+    int count = chapter ? chapter->LevelCount() : 0;
+    if (value >= count) {
+        levelIndex = count - 1;
+    } else if (value < 0) {
+        levelIndex = 0;
+    } else {
+        levelIndex = value;
+    }
+}
+
+void LevelManager::LoadLevel(Chapter chapter, int index) {
+    if (isLoaded) {
+        engine::Log::Error("There is an existing level loaded!");
+        return;
+    }
+    LevelLoader* loader = LevelLoader::Instance();
+    currentChapter = loader ? loader->GetChapter(chapter) : nullptr;
+    if (!currentChapter || index < 0 || index >= currentChapter->LevelCount()) {
+        // The catalogue must hold what is asked for; say so rather than read past it.
+        engine::Log::Error("no level " + std::to_string(index) + " in chapter " +
+                           std::string(engine::EnumName(chapter)) + " of the catalogue");
+        currentLevel = nullptr;
+        return;
+    }
+    currentLevel = &currentChapter->levels[static_cast<std::size_t>(index)];
+    const engine::Template* level = currentLevel->Template();
+    if (!level) {
+        engine::Log::Error("level " + currentLevel->Name() + " has no level template");
+        return;
+    }
+    // At the template's own position and rotation, at the top of the scene.
+    loadedLevel = scene().Instantiate(*level);
+    if (!loadedLevel)
+        return;
+    GameManager::InitializeLevel();
+    SaveLoadManager::SaveLastPlayed();
+    isLoaded = true;
+}
+
+void LevelManager::UnloadLevel() {
+    if (!isLoaded)
+        return;
+    if (engine::GameObject* level = loadedLevel.get())
+        scene().DestroyImmediate(*level);
+    isLoaded = false;
+}
+
+void LevelManager::Reload() {
+    GameManager::ResetManager();
+    UnloadLevel();
+    LoadLevel(chapterName, levelIndex);
+}
+
+bool LevelManager::UnlockChapter(Chapter chapter) {
+    LevelLoader* loader = LevelLoader::Instance();
+    ChapterType* entry = loader ? loader->GetChapter(chapter) : nullptr;
+    if (!entry || totalStars() < entry->RequiredStars())
+        return false;
+    entry->Unlock();
+    SaveLoadManager::SaveGame();
+    return true;
+}
+
+bool LevelManager::UnlockNextLevel() {
+    if (levelIndex < 0 || !currentChapter || levelIndex + 1 >= currentChapter->LevelCount()) {
+        return false;
+    }
+    currentChapter->levels[static_cast<std::size_t>(levelIndex + 1)].Unlock();
+    return true;
+}
+
+void LevelManager::NextLevel() {
+    ++levelIndex;
+    if (!currentChapter || levelIndex >= currentChapter->LevelCount())
+        levelIndex = 0;
+}
+
+}  // namespace controller

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/progress/LevelLoader.h"
+
+namespace controller {
+
+// Owns the level being played: the chosen chapter and index, the live copy of the level, the
+// switching between levels, and the unlocking of chapters and levels. The player's coin
+// balance and power-up stock live here too.
+class LevelManager : public engine::Component {
+  public:
+    using ChapterType = LevelLoader::ChapterType;
+    using LevelType = LevelLoader::LevelType;
+
+    static inline engine::Handle<LevelManager> _instance;
+    static LevelManager* Instance() { return _instance.get(); }
+    static inline int totalCoins = 0;
+    static inline std::map<PowerUp, int> powerUps;
+    // Stars over every level of the catalogue, locked chapters included.
+    static int totalStars();
+
+    engine::GameObject* LoadedLevel() const { return loadedLevel.get(); }
+    ChapterType* CurrentChapter() const { return currentChapter; }
+    LevelType* CurrentLevel() const { return currentLevel; }
+    Chapter ChapterIndex() const { return chapterName; }
+    void SetChapterIndex(Chapter chapter) { chapterName = chapter; }
+    int LevelIndex() const { return levelIndex; }
+    // Clamped into the chosen chapter's levels (-1 for a chapter without levels).
+    void SetLevelIndex(int value);
+
+    void Awake() override;
+    void LoadLevel() { LoadLevel(chapterName, levelIndex); }
+    void LoadLevel(Chapter chapter, int index);
+    void UnloadLevel();
+    void Reload();
+    bool UnlockChapter(Chapter chapter);
+    bool UnlockNextLevel();
+    void NextLevel();
+
+  private:
+    engine::Handle<engine::GameObject> loadedLevel;
+    // Catalogue entries live in the LevelLoader for the whole scene.
+    ChapterType* currentChapter = nullptr;
+    LevelType* currentLevel = nullptr;
+    bool isLoaded = false;
+    Chapter chapterName = Chapter::Alpha;
+    int levelIndex = -1;
+};
+
+}  // namespace controller

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace gui {
+
+// The splash that announces how many carroms are left: fades in over a dark band, holds, fades.
+class StartSplash : public engine::Component {
+  public:
+    static constexpr float START_DELAY = 0.4f;
+
+    engine::Handle<engine::Image> background;
+    engine::Handle<engine::Image> icon;
+    engine::Handle<engine::Text> text;
+
+    // Shows "x" and count + 1, restarting any splash in progress.
+    void Splash(int count);
+    void ClearColor();
+    engine::Routine Animate();
+};
+
+}  // namespace gui
