@@ -81,7 +81,7 @@ TEST_F(SceneObjects, DestroyingAndSpawningWhileTheSceneIsWalkedIsSafe) {
     EXPECT_EQ(scene().ObjectCount(), 3u);
 }
 
-// Deactivates itself in Awake: what Unity-style scenes do with placeholders.
+// Deactivates itself in Awake, as placeholder objects do.
 struct HidesItself : Component {
     int enables = 0;
     void Awake() override { gameObject().SetActive(false); }

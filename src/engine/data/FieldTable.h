@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -50,38 +51,24 @@ class FieldTable : public FieldList {
         return *this;
     }
 
-    // A value behind a getter and a setter (the setter is called once the value is read).
-    template <class V>
-    FieldTable& Property(std::string name, V (Owner::*get)() const, void (Owner::*set)(V)) {
+    // A value behind a getter and a setter (the setter is called once the value is read), by
+    // value or by const reference.
+    template <class Get, class Set>
+    FieldTable& Property(std::string name, Get get, Set set) {
+        using V = std::decay_t<std::invoke_result_t<Get, const Owner&>>;
         static_assert(!IsHandle<V>::value, "references must be plain fields");
         fields_.push_back({std::move(name),
                            [get, set](void* o, const Json& j, FieldReader& r) {
-                               auto* owner = static_cast<Owner*>(o);
-                               V value = (owner->*get)();
+                               auto& owner = *static_cast<Owner*>(o);
+                               V value = std::invoke(get, owner);
                                if (!FieldCodec<V>::Read(value, j, r))
                                    return false;
-                               (owner->*set)(value);
+                               std::invoke(set, owner, value);
                                return true;
                            },
                            [get](const void* o) {
-                               return FieldCodec<V>::Write((static_cast<const Owner*>(o)->*get)());
-                           }});
-        return *this;
-    }
-    template <class V>
-    FieldTable& Property(std::string name, const V& (Owner::*get)() const,
-                         void (Owner::*set)(const V&)) {
-        fields_.push_back({std::move(name),
-                           [get, set](void* o, const Json& j, FieldReader& r) {
-                               auto* owner = static_cast<Owner*>(o);
-                               V value = (owner->*get)();
-                               if (!FieldCodec<V>::Read(value, j, r))
-                                   return false;
-                               (owner->*set)(value);
-                               return true;
-                           },
-                           [get](const void* o) {
-                               return FieldCodec<V>::Write((static_cast<const Owner*>(o)->*get)());
+                               return FieldCodec<V>::Write(
+                                   std::invoke(get, *static_cast<const Owner*>(o)));
                            }});
         return *this;
     }
