@@ -13,6 +13,8 @@
 #include "game/game_flow/GameManager.h"
 #include "game/piece/Durability.h"
 #include "game/piece/Player.h"
+#include "game/progress/LevelLoader.h"
+#include "game/progress/LevelManager.h"
 #include "game/screens/PageManager.h"
 
 namespace app {
@@ -87,6 +89,31 @@ Json Effects() {
     return effects;
 }
 
+// Per chapter, in catalogue order: its lock and every level's lock, stars and coins.
+Json Progress() {
+    Json chapters = Json::object();
+    for (controller::LevelLoader::ChapterType& chapter : controller::LevelLoader::ChapterList()) {
+        Json levels = Json::array();
+        for (const controller::LevelLoader::LevelType& level : chapter.LevelList()) {
+            Json coins = Json::array();
+            for (bool coin : level.CoinList())
+                coins.push_back(coin);
+            levels.push_back(
+                {{"locked", level.IsLocked()}, {"stars", level.Stars()}, {"coins", coins}});
+        }
+        chapters[std::string(engine::EnumName(chapter.Name()))] = {{"locked", chapter.IsLocked()},
+                                                                   {"levels", levels}};
+    }
+    return chapters;
+}
+
+Json PowerUps() {
+    Json stock = Json::object();
+    for (const auto& [powerUp, count] : controller::LevelManager::powerUps)
+        stock[std::string(engine::EnumName(powerUp))] = count;
+    return stock;
+}
+
 }  // namespace
 
 Json GameStateDump(const engine::Scene& scene) {
@@ -100,6 +127,7 @@ Json GameStateDump(const engine::Scene& scene) {
             countText = label->text;
     }
     const engine::Camera* camera = engine::Camera::main();
+    const controller::LevelManager* manager = controller::LevelManager::Instance();
     return {
         {"frame", engine::Time::frameCount},
         {"objects", scene.ObjectCount()},
@@ -113,6 +141,12 @@ Json GameStateDump(const engine::Scene& scene) {
         {"camera", {{"position", camera ? Vec(camera->transform().position()) : Json(nullptr)}}},
         {"sounds", Sounds()},
         {"effects", Effects()},
+        {"progress", Progress()},
+        {"totalCoins", controller::LevelManager::totalCoins},
+        {"powerUps", PowerUps()},
+        {"chapter",
+         manager ? Json(std::string(engine::EnumName(manager->ChapterIndex()))) : Json(nullptr)},
+        {"levelIndex", manager ? Json(manager->LevelIndex()) : Json(nullptr)},
         {"log", log}};
 }
 
