@@ -74,7 +74,11 @@ void MeshPass::SetLight(const Light* light) const {
 
 void MeshPass::DrawOne(const MeshRenderer& renderer) const {
     const Matrix4 model = renderer.transform().localToWorldMatrix();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    // The cofactor matrix turns normals like the inverse transpose (up to a scale the shader
+    // normalises away) and stays defined for a scale of 0 on an axis, as on a flattened ring.
+    const glm::mat3 m(model);
+    const glm::mat3 normalMatrix(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]),
+                                 glm::cross(m[0], m[1]));
     const Color& c = renderer.sharedMaterial()->color;
     glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
