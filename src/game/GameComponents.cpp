@@ -7,12 +7,17 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/EffectManager.h"
 #include "game/game_flow/GameLoader.h"
+#include "game/level_objects/BreakableWall.h"
 #include "game/level_objects/CheckPoint.h"
 #include "game/level_objects/Coin.h"
 #include "game/level_objects/Endpoint.h"
+#include "game/level_objects/Fragment.h"
+#include "game/level_objects/HealingCoin.h"
 #include "game/level_objects/NormalWall.h"
 #include "game/level_objects/Obstacle.h"
+#include "game/level_objects/PowerWall.h"
 #include "game/level_objects/StartingPoint.h"
+#include "game/level_objects/Teleporter.h"
 #include "game/piece/CameraControl.h"
 #include "game/piece/CameraFollow.h"
 #include "game/piece/Durability.h"
@@ -117,6 +122,15 @@ void RegisterLevelObjects(ComponentRegistry& r) {
     r.Register<NormalWall>("NormalWall");
     r.Register<Coin>("Coin");
     r.Register<Obstacle>("Obstacle");
+    r.Register<PowerWall>("PowerWall");
+    r.Register<BreakableWall>("BreakableWall")
+        .Field("fragmentTemplate", &BreakableWall::fragmentTemplate);
+    r.Register<Fragment>("Fragment").Field("time", &Fragment::time);
+    r.Register<HealingCoin>("HealingCoin");
+    r.Register<Teleporter>("Teleporter")
+        .Field("destination", &Teleporter::destination)
+        .Field("relative", &Teleporter::relative)
+        .Field("outer", &Teleporter::outer);
 }
 
 void RegisterServices(ComponentRegistry& r) {

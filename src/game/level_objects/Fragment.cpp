@@ -1,0 +1,24 @@
+#include "game/level_objects/Fragment.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace interaction {
+
+void Fragment::Start() {
+    renderer = GetComponent<engine::MeshRenderer>();
+}
+
+void Fragment::Update() {
+    currentTime += engine::Time::deltaTime;
+    if (engine::MeshRenderer* mesh = renderer.get()) {
+        float fraction = time > 0.0f ? currentTime / time : 1.0f;
+        mesh->material().color =
+            engine::math::Lerp(engine::Color::White(), engine::Color(0, 0, 0, 0), fraction);
+    }
+    if (currentTime > time)
+        scene().Destroy(gameObject());
+}
+
+}  // namespace interaction
