@@ -1,22 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/FixedClock.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "game/ads/PlacementAdsManager.h"
 #include "game/piece/Util.h"
 #include "game/progress/LevelLoader.h"
 #include "game/progress/LevelManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "support/SceneFixture.h"
+#include "progress/CatalogueFixture.h"
 
 namespace {
 
 using controller::LevelLoader;
 using controller::LevelManager;
 using controller::SaveLoadManager;
+using SaveData = testing_support::CatalogueFixture;
 
 TEST(LevelCharacter, PacksStarsAndCoins) {
     EXPECT_EQ(SaveLoadManager::ContructSaveByte(2, {true, false, true}), 45);
@@ -33,26 +31,6 @@ TEST(EightCharacterIntegers, RoundTripLeastSignificantByteFirst) {
     EXPECT_EQ(player::Util::StringByteToLong(""), 0);
     EXPECT_EQ(player::Util::StringByteToLong("A"), 65);
 }
-
-// A catalogue of two chapters of three levels, a level manager and a store in memory.
-class SaveData : public testing_support::SceneFixture {
-protected:
-    SaveData() {
-        auto store = std::make_unique<engine::MemoryPreferenceStore>();
-        prefs = store.get();
-        engine::Preferences::SetStore(std::move(store));
-        auto clock = std::make_unique<engine::FixedClock>(engine::DateTime::FromTicks(123456789));
-        engine::Clock::Set(std::move(clock));
-        auto result = Build(R"({"name": "Progress", "components": [
-            {"type": "LevelLoader", "chapters": [
-               {"chapter": "Alpha", "requiredStars": 0, "levels": [{"name": "a1"}, {"name": "a2"}, {"name": "a3"}]},
-               {"chapter": "Beta", "requiredStars": 5, "levels": [{"name": "b1"}, {"name": "b2"}, {"name": "b3"}]}]},
-            {"type": "LevelManager"}]})");
-        EXPECT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
-    }
-    LevelLoader::ChapterType& Chapter(int i) { return LevelLoader::ChapterList()[static_cast<std::size_t>(i)]; }
-    engine::IPreferenceStore* prefs;
-};
 
 TEST_F(SaveData, ANewGameUnlocksTheFirstLevelAndStoresEveryKey) {
     SaveLoadManager::LoadGame();
@@ -82,7 +60,8 @@ TEST_F(SaveData, AFullSaveLoadsBackStarsCoinsAndTheLastLevel) {
     EXPECT_EQ(prefs->GetString("Alpha"), std::string("\x2D\x17"));  // 45 and 23
 
     // A fresh catalogue, as at the next launch.
-    for (auto& level : levels) level = LevelLoader::LevelType{level.name, {}, 0, {}, true};
+    for (auto& level : levels)
+        level = LevelLoader::LevelType{level.name, {}, 0, {}, true};
     Chapter(0).locked = true;
     LevelManager::totalCoins = 0;
     SaveLoadManager::LoadGame();
@@ -108,8 +87,9 @@ TEST_F(SaveData, Version12CountsCoinsAndVersion7IsRenumberedStepByStep) {
     prefs->DeleteAll();
     prefs->SetInt("savefile_version", 7);
     SaveLoadManager::LoadGame();
-    long lines = std::count(engine::Log::Lines().begin(), engine::Log::Lines().end(),
-                            engine::LogLine{engine::LogLevel::Info, "Version not match, converting file."});
+    long lines =
+        std::count(engine::Log::Lines().begin(), engine::Log::Lines().end(),
+                   engine::LogLine{engine::LogLevel::Info, "Version not match, converting file."});
     EXPECT_EQ(lines, 8);
     EXPECT_EQ(prefs->GetInt("savefile_version"), 15);
 }
@@ -121,7 +101,8 @@ TEST_F(SaveData, ANewerStoreIsReadAsTheCurrentLayoutAndKeepsItsVersion) {
     SaveLoadManager::LoadGame();
     EXPECT_EQ(Chapter(0).LevelList()[0].Stars(), 2);
     EXPECT_EQ(prefs->GetInt("savefile_version"), 16);
-    EXPECT_EQ(LevelManager::Instance()->ChapterIndex(), ::Chapter::Alpha);  // an unknown name falls back
+    EXPECT_EQ(LevelManager::Instance()->ChapterIndex(),
+              ::Chapter::Alpha);  // an unknown name falls back
 }
 
 TEST_F(SaveData, StarsAndCoinListsKeepTheirLimits) {
@@ -132,7 +113,8 @@ TEST_F(SaveData, StarsAndCoinListsKeepTheirLimits) {
     level.SetStars(4);
     EXPECT_EQ(level.Stars(), 2);
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "Set stars count exceed limit of 3"));
-    for (int i = 0; i < 6; ++i) level.SetCoins(true);
+    for (int i = 0; i < 6; ++i)
+        level.SetCoins(true);
     EXPECT_EQ(level.CoinList().size(), 5u);
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "Set coins count exceed limit of 5"));
     LevelLoader::LevelType empty;

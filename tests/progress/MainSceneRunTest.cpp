@@ -1,0 +1,82 @@
+// The game's main scene run by the real executable, one process after another on the same
+// preference file: what a won level leaves in the store must be back at the next launch.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/data/Json.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+using engine::Json;
+
+// Screen pixels of a 540 x 960 screen, from the lower-left corner. The development buttons
+// stand at the lower right: PLAY restarts the level with input on, NEXT moves to the next one.
+constexpr const char* PLAY = R"({"tap": [460, 50]})";
+constexpr const char* NEXT = R"({"tap": [330, 50]})";
+// A pull down the screen shoots the carrom straight up the board, over the first coin and onto
+// the two-star end point of the first level.
+constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 400], "frames": 8}})";
+// The start-up shows the menu and loads the last level 0.21 s later.
+constexpr const char* START_UP = R"({"wait": 30})";
+
+class MainSceneRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* bin = std::getenv("FLICKBOARD_TEST_BIN");
+        if (!bin)
+            GTEST_SKIP() << "FLICKBOARD_TEST_BIN is not set (run through ctest)";
+        binary_ = std::string(bin) + "/src/app/flickboard";
+    }
+
+    // One launch of the game on the shared preference file; returns its state dump.
+    Json Launch(const std::string& steps) {
+        std::string script = (folder_ / "script.json").string();
+        std::ofstream(script) << R"({"steps": [)" << steps << "]}";
+        std::string state = (folder_ / "state.json").string();
+        std::string command = binary_ + " --headless --scene data/scenes/main.json --prefs " +
+                              (folder_ / "prefs.sqlite").string() + " --input " + script +
+                              " --state " + state + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(state);
+        return Json::parse(in);
+    }
+
+    std::string binary_;
+    TempFolder folder_;
+};
+
+TEST_F(MainSceneRun, AWonLevelIsBackAtTheNextLaunch) {
+    Json first =
+        Launch(std::string(START_UP) + ", " + PLAY + ", " + SHOT_UP + R"(, {"wait": 400})");
+    ASSERT_EQ(first["outcome"], "won");
+    ASSERT_EQ(first["stars"], 2);
+    EXPECT_EQ(first["log"][0]["text"], "New game detected.");
+
+    Json second = Launch(START_UP);
+    EXPECT_EQ(second["outcome"], "none");
+    const Json& alpha = second["progress"]["Alpha"];
+    EXPECT_FALSE(alpha["locked"].get<bool>());
+    EXPECT_EQ(alpha["levels"][0],
+              Json::parse(R"({"locked": false, "stars": 2, "coins": [true, false]})"));
+    EXPECT_FALSE(alpha["levels"][1]["locked"].get<bool>());  // unlocked by the win
+    EXPECT_TRUE(alpha["levels"][2]["locked"].get<bool>());
+    EXPECT_TRUE(second["progress"]["Beta"]["locked"].get<bool>());
+    EXPECT_EQ(second["totalCoins"], 1);
+    EXPECT_EQ(second["powerUps"],
+              Json::parse(R"({"ExtraLife": 0, "ExtraMove": 0, "Trajectory": 0})"));
+    EXPECT_EQ(second["chapter"], "Alpha");
+    EXPECT_EQ(second["levelIndex"], 0);
+    EXPECT_EQ(second["log"], Json::array());  // no new game this time
+
+    // Moving on to the next level is the last level played at the launch after.
+    Launch(std::string(START_UP) + ", " + NEXT + R"(, {"wait": 5})");
+    Json fourth = Launch(START_UP);
+    EXPECT_EQ(fourth["levelIndex"], 1);
+    EXPECT_EQ(fourth["progress"]["Alpha"]["levels"][0]["stars"], 2);
+    EXPECT_EQ(fourth["totalCoins"], 1);
+}
+
+}  // namespace
