@@ -8,9 +8,17 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/EffectManager.h"
+#include "game/game_flow/CoinState.h"
+#include "game/game_flow/DestructibleState.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameLoader.h"
 #include "game/game_flow/GameManager.h"
+#include "game/game_flow/GameStateManager.h"
+#include "game/game_flow/KeyState.h"
+#include "game/level_objects/ACheckPoint.h"
+#include "game/level_objects/BreakableWall.h"
+#include "game/level_objects/Coin.h"
+#include "game/level_objects/HealingCoin.h"
 #include "game/piece/Durability.h"
 #include "game/piece/Player.h"
 #include "game/progress/LevelLoader.h"
@@ -114,6 +122,55 @@ Json PowerUps() {
     return stock;
 }
 
+// The level being played: the scene's own level object in debug mode, else the loaded level.
+const engine::Transform* LevelRoot() {
+    const controller::GameLoader* loader = controller::GameManager::gameLoader.get();
+    if (loader && loader->isDebug)
+        return loader->levelObject.get();
+    const controller::LevelManager* manager = controller::LevelManager::Instance();
+    return manager && manager->LoadedLevel() ? &manager->LoadedLevel()->transform() : nullptr;
+}
+
+// Pickups and walls are hidden while taken or broken.
+template <class T>
+Json Hidden(const char* key) {
+    Json out = Json::array();
+    if (const engine::Transform* root = LevelRoot()) {
+        for (const T* item : root->gameObject().GetComponentsInChildren<T>(true)) {
+            const engine::GameObject& object = item->gameObject();
+            out.push_back({{"id", object.GetInstanceID()},
+                           {"name", object.name()},
+                           {key, !object.activeSelf()}});
+        }
+    }
+    return out;
+}
+
+const char* RecordKind(const controller::IState& record) {
+    if (dynamic_cast<const controller::CoinState*>(&record))
+        return "coin";
+    if (dynamic_cast<const controller::DestructibleState*>(&record))
+        return "destructible";
+    if (dynamic_cast<const controller::KeyState*>(&record))
+        return "key";
+    return "other";
+}
+
+// The open records by kind.
+Json Registry() {
+    Json counts = Json::object();
+    for (const auto& record : controller::GameStateManager::status) {
+        const char* kind = RecordKind(*record);
+        counts[kind] = counts.value(kind, 0) + 1;
+    }
+    return counts;
+}
+
+Json CurrentCheckPoint() {
+    const interaction::ACheckPoint* point = controller::GameManager::currentCheckPoint.get();
+    return point ? Json(point->gameObject().name()) : Json(nullptr);
+}
+
 }  // namespace
 
 Json GameStateDump(const engine::Scene& scene) {
@@ -144,6 +201,11 @@ Json GameStateDump(const engine::Scene& scene) {
         {"progress", Progress()},
         {"totalCoins", controller::LevelManager::totalCoins},
         {"powerUps", PowerUps()},
+        {"coins", Hidden<interaction::Coin>("collected")},
+        {"healingCoins", Hidden<interaction::HealingCoin>("collected")},
+        {"walls", Hidden<interaction::BreakableWall>("broken")},
+        {"registry", Registry()},
+        {"currentCheckPoint", CurrentCheckPoint()},
         {"chapter",
          manager ? Json(std::string(engine::EnumName(manager->ChapterIndex()))) : Json(nullptr)},
         {"levelIndex", manager ? Json(manager->LevelIndex()) : Json(nullptr)},
