@@ -8,6 +8,7 @@
 #include "engine/data/FieldCodec.h"
 #include "engine/input/InputRecording.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 
@@ -180,6 +181,9 @@ std::optional<float> InputScript::NextDt() const {
 engine::InputFrame InputScript::Resolve(const Press& press) {
     // The button is looked up when its turn comes, where the interface placed it last frame.
     if (press.down) {
+        // Headless without touches, nothing has laid the interface out yet this run.
+        if (auto* ui = scene_.GetSystem<engine::UiSystem>())
+            ui->Collect();
         engine::GameObject* object = scene_.Find(press.path);
         auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
         pressFound_ = rect != nullptr;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using engine::Json;
 
 class SandboxRun : public ::testing::Test {
-protected:
+  protected:
     SandboxRun() : dir_(fs::temp_directory_path() / ("sandbox-run-" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
         engine::Log::SetEcho(false);
@@ -32,7 +32,8 @@ protected:
     }
 
     // Runs the sandbox headless with the given script; returns the state dump.
-    Json Run(const std::string& steps, const std::string& record = "", const std::string& replay = "") {
+    Json Run(const std::string& steps, const std::string& record = "",
+             const std::string& replay = "") {
         app::Options options;
         options.scene = "data/scenes/sandbox.json";
         options.headless = true;
@@ -59,13 +60,16 @@ protected:
 
 // Screen pixels: the carrom is drawn at the centre of the 540 x 960 screen when play starts.
 constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 400], "frames": 8}})";
-constexpr const char* SHOT_LEFT = R"({"drag": {"from": [270, 480], "to": [330, 380], "frames": 8}})";
-constexpr const char* SHOT_RIGHT = R"({"drag": {"from": [270, 480], "to": [200, 400], "frames": 8}})";
+constexpr const char* SHOT_LEFT =
+    R"({"drag": {"from": [270, 480], "to": [330, 380], "frames": 8}})";
+constexpr const char* SHOT_RIGHT =
+    R"({"drag": {"from": [270, 480], "to": [200, 400], "frames": 8}})";
 constexpr const char* REST = R"({"wait": 400})";
 
 std::string Steps(std::initializer_list<const char*> steps) {
     std::string out = "[{\"wait\": 5}";
-    for (const char* s : steps) out += std::string(", ") + s;
+    for (const char* s : steps)
+        out += std::string(", ") + s;
     return out + "]";
 }
 
@@ -87,7 +91,8 @@ TEST_F(SandboxRun, TheQueueRunsDryIntoOneLoss) {
     EXPECT_EQ(dump["moveLeft"], 1);
     EXPECT_EQ(dump["outcome"], "none");
 
-    dump = Run(Steps({SHOT_LEFT, REST, SHOT_RIGHT, REST, R"({"drag": {"from": [270, 480], "to": [270, 420], "frames": 8}})", REST}));
+    dump = Run(Steps({SHOT_LEFT, REST, SHOT_RIGHT, REST,
+                      R"({"drag": {"from": [270, 480], "to": [270, 420], "frames": 8}})", REST}));
     EXPECT_EQ(dump["outcome"], "lost");
     EXPECT_EQ(dump["pages"], Json::parse(R"(["Play", "Lose"])"));
     EXPECT_FALSE(dump["pieces"][0]["isActive"].get<bool>());
@@ -110,6 +115,32 @@ TEST_F(SandboxRun, TheSameScriptGivesTheSameDumpAndARecordingReplaysIt) {
     EXPECT_EQ(Read((dir_ / "state.json").string()), first);
     Run("", "", record);
     EXPECT_EQ(Read((dir_ / "state.json").string()), first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxRun, APressStepPressesTheButtonAtItsPath) {
+    // The sandbox's carrom badge is no button; a scene with one is built here.
+    Write("pressable.json", R"({"name": "pressable", "objects": [
+        {"name": "Services", "components": [{"type": "PageManager"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Pause", "components": [
+            {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+             "anchoredPosition": [-40, 40], "sizeDelta": [200, 120]},
+            {"type": "Image"},
+            {"type": "Button", "onClick": [{"target": {"ref": "Services", "component": "PageManager"},
+                                            "method": "ShowPage", "argument": 5}]}]}]}]})");
+    app::Options options;
+    options.scene = (dir_ / "pressable.json").string();
+    options.headless = true;
+    options.inputPath =
+        Write("press.json", R"({"steps": [{"wait": 2}, {"press": "Canvas/Pause"}, {"wait": 2}]})");
+    options.statePath = (dir_ / "state.json").string();
+    EXPECT_EQ(app::Run(options), 0);
+    std::ifstream in(options.statePath);
+    EXPECT_EQ(Json::parse(in)["pages"], Json::parse(R"(["Pause"])"));
 }
 
 }  // namespace
