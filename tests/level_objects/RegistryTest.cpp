@@ -15,6 +15,8 @@
 #include "game/game_flow/KeyState.h"
 #include "game/level_objects/CheckPoint.h"
 #include "game/level_objects/IKey.h"
+#include "game/piece/CameraManager.h"
+#include "game/piece/Player.h"
 #include "game/progress/LevelManager.h"
 #include "support/SceneFixture.h"
 
@@ -172,9 +174,10 @@ TEST_F(RegistryTest, CoinsAreNumberedInSetUpOrderOnceEach) {
 // Checkpoints of given ranks, the first one current.
 class CheckpointChangeTest : public RegistryTest {
   protected:
-    interaction::CheckPoint& Point(const std::string& name, int level) {
-        auto result = Build(R"({"name": ")" + name + R"(", "components": [{"type": "CheckPoint",
-            "checkpointLevel": )" +
+    interaction::CheckPoint& Point(const std::string& name, int level,
+                                   const std::string& position = "[0, 0, 0]") {
+        auto result = Build(R"({"name": ")" + name + R"(", "position": )" + position +
+                            R"(, "components": [{"type": "CheckPoint", "checkpointLevel": )" +
                             std::to_string(level) +
                             R"(, "carromData": [{"moveCount": 1, "isMain": true}]}]})");
         EXPECT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
@@ -228,6 +231,32 @@ TEST_F(CheckpointChangeTest, OnlyTheFirstOutcomeOfAnAttemptGetsThrough) {
     EXPECT_FALSE(GameStateManager::Ended());
     controller::GameManager::Retry();
     EXPECT_TRUE(GameStateManager::Ended());
+}
+
+TEST_F(CheckpointChangeTest, TheNewCheckpointHandsOverItsQueueAndCameraOffset) {
+    controller::GameCarromManager::SetCarrom(
+        AddTemplate("test_carrom", R"({"name": "Piece", "components": [{"type": "Player"}]})"));
+    MakeCurrent(Point("Start", 0));
+    controller::GameCarromManager::NextCarrom();
+    ASSERT_EQ(controller::GameCarromManager::carromStats.size(), 1u);
+    engine::Handle<player::Player> first = controller::GameCarromManager::carromStats[0];
+
+    interaction::CheckPoint& next = Point("Next", 1, "[3, 2, 9]");
+    next.cameraPan = {0, 0, 4};
+    next.carromData = {{3, true}, {1, false}};
+    GameStateManager::SetCheckpoint(next);
+    Step();
+
+    EXPECT_FALSE(first);  // every earlier piece is removed
+    ASSERT_EQ(controller::GameCarromManager::carromStats.size(), 1u);
+    const player::Player* piece = controller::GameCarromManager::carromStats[0].get();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_TRUE(piece->isMain);
+    EXPECT_EQ(piece->transform().position(), engine::Vector3(3, 0.25f, 9));
+    EXPECT_EQ(controller::GameCarromManager::moveLeft, 3);
+    EXPECT_EQ(camera::CameraManager::controlVector, engine::Vector3(0, 0, 4));
+    controller::GameCarromManager::SetCarrom(nullptr);
+    camera::CameraManager::controlVector = {0, 0, 0};
 }
 
 }  // namespace
