@@ -56,6 +56,7 @@ const std::string UP = R"({"drag": {"from": [270, 480], "to": [270, 400], "frame
 const std::string LEFT = R"({"drag": {"from": [270, 480], "to": [330, 380], "frames": 8}})";
 const std::string RIGHT = R"({"drag": {"from": [270, 480], "to": [200, 400], "frames": 8}})";
 const std::string DOWN = R"({"drag": {"from": [270, 480], "to": [270, 520], "frames": 8}})";
+const std::string FAR_RIGHT = R"({"drag": {"from": [270, 480], "to": [150, 470], "frames": 8}})";
 const std::string RETRY = R"({"press": "DevCanvas/Retry"})";
 std::string Wait(int frames) {
     return R"({"wait": )" + std::to_string(frames) + "}";
@@ -157,6 +158,19 @@ TEST_F(ObjectsRun, ATeleporterGlidesThePieceAndHandsControlBackOnArrival) {
 
     Json taken = Run({RIGHT, Wait(15), RIGHT, Wait(200), DOWN, Wait(5)}, 260);
     EXPECT_EQ(taken["moveLeft"], 0);
+}
+
+TEST_F(ObjectsRun, ThePowerWallTakesFourHitPointsAndShovesTheCarromBackHard) {
+    Json before = Run({FAR_RIGHT}, 38);
+    const Json& approaching = before["pieces"][0];
+    ASSERT_GT(approaching["velocity"][0].get<double>(), 10.0);
+
+    Json after = Run({FAR_RIGHT}, 42);
+    const Json& piece = after["pieces"][0];
+    EXPECT_EQ(piece["durability"], approaching["durability"].get<int>() - 4);
+    // One physics step of the push, on top of the bounce.
+    EXPECT_LT(piece["velocity"][0].get<double>(), -10 * approaching["velocity"][0].get<double>());
+    EXPECT_EQ(after["sounds"], Json::parse(R"(["Hit"])"));
 }
 
 }  // namespace
