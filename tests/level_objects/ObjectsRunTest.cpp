@@ -160,7 +160,7 @@ TEST_F(ObjectsRun, ATeleporterGlidesThePieceAndHandsControlBackOnArrival) {
     EXPECT_EQ(taken["moveLeft"], 0);
 }
 
-TEST_F(ObjectsRun, ThePowerWallTakesFourHitPointsAndShovesTheCarromBackHard) {
+TEST_F(ObjectsRun, ThePowerWallTakesFourHitPointsAndShovesTheCarromBack) {
     Json before = Run({FAR_RIGHT}, 38);
     const Json& approaching = before["pieces"][0];
     ASSERT_GT(approaching["velocity"][0].get<double>(), 10.0);
@@ -168,8 +168,11 @@ TEST_F(ObjectsRun, ThePowerWallTakesFourHitPointsAndShovesTheCarromBackHard) {
     Json after = Run({FAR_RIGHT}, 42);
     const Json& piece = after["pieces"][0];
     EXPECT_EQ(piece["durability"], approaching["durability"].get<int>() - 4);
-    // One physics step of the push, on top of the bounce.
-    EXPECT_LT(piece["velocity"][0].get<double>(), -10 * approaching["velocity"][0].get<double>());
+    // The bounce sends it back, and one physics step of the push adds 20000 x 0.02 s / mass 20
+    // = 20 units per second along its new direction of travel.
+    // (The bounce alone returns at most 0.65 of the approach.)
+    double approach = approaching["velocity"][0].get<double>();
+    EXPECT_LT(piece["velocity"][0].get<double>(), -(0.65 * approach + 10.0)) << "approach " << approach;
     EXPECT_EQ(after["sounds"], Json::parse(R"(["Hit"])"));
 }
 
