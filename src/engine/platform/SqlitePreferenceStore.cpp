@@ -52,7 +52,7 @@ std::string ReadAll(sqlite3* db, PreferenceValues& values) {
         return ErrorOf(db);
     }
     std::string problem;
-    int step;
+    int step = SQLITE_OK;
     while (problem.empty() && (step = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::string key = ColumnBytes(stmt, 0);
         switch (sqlite3_column_type(stmt, 1)) {
