@@ -12,7 +12,7 @@
 namespace controller {
 
 std::vector<Carrom>* GameCarromManager::carromData() {
-    interaction::ACheckPoint* owner = queueOwner.get();
+    interaction::ACheckPoint* owner = GameManager::currentCheckPoint.get();
     return owner ? &owner->carromData : nullptr;
 }
 
@@ -22,7 +22,6 @@ void GameCarromManager::SetCarrom(std::shared_ptr<const engine::Template> tmpl) 
 
 void GameCarromManager::UpdateCheckPoint(interaction::ACheckPoint& checkPoint) {
     GameManager::currentCheckPoint = &checkPoint;
-    queueOwner = &checkPoint;
     carromIndex = 0;
 }
 

@@ -39,9 +39,6 @@ class GameCarromManager {
     static void AddCarrom();
     static void UseMove();
     static void Reset();
-
-  private:
-    static inline engine::Handle<interaction::ACheckPoint> queueOwner;
 };
 
 }  // namespace controller
