@@ -3,7 +3,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/GameStateDump.h"
+#include "game/diagnostics/GameStateDump.h"
 #include "app/InputSession.h"
 #include "app/Presentation.h"
 
@@ -85,7 +85,7 @@ int Run(const Options& options) {
 
     if (!options.statePath.empty()) {
         std::ofstream out(options.statePath);
-        out << GameStateDump(scene).dump(2) << '\n';
+        out << game::GameStateDump(scene).dump(2) << '\n';
         if (!out) {
             engine::Log::Error("cannot write the state dump to " + options.statePath);
             return 1;

@@ -9,28 +9,14 @@
 
 namespace game {
 
+// Each class keeps its run state in one record; a fresh record is a fresh run.
 void ResetGameState() {
-    using namespace controller;
-    GameManager::gameLoader.Reset();
-    GameManager::currentCheckPoint.Reset();
-    GameManager::stars = 0;
-    GameManager::powerUps.clear();
-    GameManager::trajectory = false;
-    GameManager::outcome = GameManager::Outcome::None;
-    GameCarromManager::carromTemplate.reset();
-    GameCarromManager::carrom.Reset();
-    GameCarromManager::carromIndex = 0;
-    GameCarromManager::indicatorInstance.Reset();
-    GameCarromManager::carromStats.clear();
-    GameCarromManager::moveLeft = 0;
-    GameStateManager::Reset();
-    camera::CameraManager::Reset();
-    camera::CameraManager::cameraJigger = 0;
-    camera::CameraManager::indicatorJigger = 0;
-    camera::CameraManager::controlVector = {0, 0, 0};
-    LevelManager::totalCoins = 0;
-    LevelManager::powerUps.clear();
-    PlacementAdsManager::adsTime = {};
+    controller::GameManager::state = {};
+    controller::GameCarromManager::state = {};
+    controller::GameStateManager::state = {};
+    camera::CameraManager::state = {};
+    controller::LevelManager::state = {};
+    PlacementAdsManager::state = {};
 }
 
 }  // namespace game

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/game_flow/CoinState.h"
-#include "game/game_flow/DestructibleState.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameManager.h"
 #include "game/game_flow/GameStateManager.h"
-#include "game/game_flow/KeyState.h"
 #include "game/level_objects/CheckPoint.h"
-#include "game/level_objects/IKey.h"
+#include "game/level_objects/CoinState.h"
+#include "game/level_objects/DestructibleState.h"
+#include "game/level_objects/KeyState.h"
 #include "game/piece/CameraManager.h"
 #include "game/piece/Player.h"
 #include "game/progress/LevelManager.h"
+#include "game/shared/IKey.h"
 #include "support/SceneFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/piece/Util.h"
+#include "game/shared/Util.h"
 #include "support/SceneFixture.h"
 
 using player::Util;

@@ -7,8 +7,8 @@
 #include "game/level_objects/Coin.h"
 #include "game/level_objects/Endpoint.h"
 #include "game/level_objects/StartingPoint.h"
-#include "game/piece/Util.h"
 #include "game/shared/GameEnums.h"
+#include "game/shared/Util.h"
 #include "support/SceneFixture.h"
 
 namespace {

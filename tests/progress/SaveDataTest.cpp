@@ -3,10 +3,10 @@
 
 #include "engine/platform/Preferences.h"
 #include "game/ads/PlacementAdsManager.h"
-#include "game/piece/Util.h"
 #include "game/progress/LevelLoader.h"
 #include "game/progress/LevelManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/shared/Util.h"
 #include "progress/CatalogueFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/piece/TouchInput.h"
 #include "game/progress/LevelManager.h"
 #include "game/screens/PageManager.h"
-#include "game/transformations/ITransformation.h"
+#include "game/shared/ITransformation.h"
 
 namespace controller {
 

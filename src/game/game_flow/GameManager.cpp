@@ -7,12 +7,12 @@
 #include "game/game_flow/GameStateManager.h"
 #include "game/level_objects/Coin.h"
 #include "game/level_objects/StartingPoint.h"
-#include "game/piece/Util.h"
 #include "game/progress/LevelManager.h"
 #include "game/progress/PalletSystem.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/screens/APowerUp.h"
 #include "game/screens/PageManager.h"
+#include "game/shared/Util.h"
 
 namespace controller {
 

@@ -42,9 +42,7 @@ void GameStateManager::RemoveRemovable() {
 }
 
 void GameStateManager::Reset() {
-    coinMap.clear();
-    isEnded = false;
-    status.clear();
+    state = State{};
 }
 
 void GameStateManager::MapCoin(int id) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/game_flow/IState.h"
+#include "game/shared/IState.h"
 
 namespace interaction {
 class CheckPoint;
@@ -12,14 +12,25 @@ class CheckPoint;
 
 namespace controller {
 
+// Everything GameStateManager keeps for one run, created and reset as a whole.
+struct GameStateManagerState {
+    // Shared: a toggle button keeps its open record and registers it again on further
+    // presses.
+    std::vector<std::shared_ptr<IState>> status;
+    std::map<int, int> coinMap;
+    bool isEnded = false;
+};
+
 // The checkpoint registry: revertible records of what changed in the level, the numbering of
 // the level's coins, and the flag that lets one outcome through per attempt.
 class GameStateManager {
   public:
-    // Shared: a toggle button keeps its open record and registers it again on further presses.
-    static inline std::vector<std::shared_ptr<IState>> status;
-    static inline std::map<int, int> coinMap;
-    static inline bool isEnded = false;
+    using State = GameStateManagerState;
+    static inline State state;
+
+    static inline std::vector<std::shared_ptr<IState>>& status = state.status;
+    static inline std::map<int, int>& coinMap = state.coinMap;
+    static inline bool& isEnded = state.isEnded;
 
     static void StatRegister(std::shared_ptr<IState> state);
     static void StatRevert();

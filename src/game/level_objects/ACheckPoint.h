@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/game_flow/Carrom.h"
+#include "game/shared/Carrom.h"
 
 namespace interaction {
 

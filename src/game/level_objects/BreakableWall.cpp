@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/AudioManager.h"
-#include "game/game_flow/DestructibleState.h"
 #include "game/game_flow/GameStateManager.h"
+#include "game/level_objects/DestructibleState.h"
 #include "game/piece/Player.h"
 
 namespace interaction {

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/level_objects/ACheckPoint.h"
-#include "game/level_objects/ITriggerable.h"
+#include "game/shared/ITriggerable.h"
 
 namespace interaction {
 

@@ -5,8 +5,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/EffectManager.h"
 #include "game/audio/Vibration.h"
-#include "game/game_flow/CoinState.h"
 #include "game/game_flow/GameStateManager.h"
+#include "game/level_objects/CoinState.h"
 #include "game/piece/CameraManager.h"
 
 namespace interaction {

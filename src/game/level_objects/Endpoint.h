@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/math/Color.h"
+#include "game/shared/IGoal.h"
 
 namespace engine {
 class MeshRenderer;
@@ -15,13 +16,15 @@ class MeshRenderer;
 namespace interaction {
 
 // A goal: a main carrom resting above it wins its stars. It turns paler while occupied.
-class Endpoint : public engine::Component {
+class Endpoint : public engine::Component, public IGoal {
   public:
     enum class Star { One = 0, Two = 1, Three = 2 };
 
     Star star = Star::One;
     engine::Color originalColor;
     int count = 0;  // colliders inside the volume now
+
+    int StarCount() const override { return static_cast<int>(star) + 1; }
 
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -4,8 +4,8 @@
 
 #include "game/audio/EffectManager.h"
 #include "game/audio/Vibration.h"
-#include "game/game_flow/DestructibleState.h"
 #include "game/game_flow/GameStateManager.h"
+#include "game/level_objects/DestructibleState.h"
 #include "game/piece/CameraManager.h"
 #include "game/piece/Durability.h"
 #include "game/piece/Player.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/level_objects/ITriggerable.h"
+#include "game/shared/ITriggerable.h"
 
 namespace interaction {
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/level_objects/ITriggerable.h"
+#include "game/shared/IBlocker.h"
+#include "game/shared/ITriggerable.h"
 
 namespace interaction {
 
 // Destroys any carrom that enters it.
-class Obstacle : public engine::Component, public ITriggerable {
+class Obstacle : public engine::Component, public ITriggerable, public IBlocker {
   public:
     void TriggerAction(player::Player& other) override;
 };

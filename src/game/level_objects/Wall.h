@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/level_objects/ICollidable.h"
+#include "game/shared/ICollidable.h"
+#include "game/shared/ISolid.h"
 
 namespace interaction {
 
 // A solid wall that hurts the carrom on every contact; each kind adds its own reaction and
 // fixes its damage when it first becomes active.
-class Wall : public engine::Component, public ICollidable {
+class Wall : public engine::Component, public ICollidable, public ISolid {
   public:
     int wallDamage = 1;
 

@@ -5,10 +5,10 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/game_flow/GameManager.h"
-#include "game/level_objects/Endpoint.h"
-#include "game/level_objects/ICollidable.h"
-#include "game/level_objects/ITriggerable.h"
 #include "game/piece/Player.h"
+#include "game/shared/ICollidable.h"
+#include "game/shared/IGoal.h"
+#include "game/shared/ITriggerable.h"
 
 namespace player {
 
@@ -44,11 +44,10 @@ void Interaction::CheckLevelClear() {
     if (!physics || !physics->Raycast({transform().position(), {0, -1, 0}}, hit))
         return;
     engine::Collider* collider = hit.collider.get();
-    auto* endpoint =
-        collider ? collider->gameObject().GetComponent<interaction::Endpoint>() : nullptr;
-    if (!endpoint)
+    auto* goal = collider ? collider->gameObject().GetComponent<interaction::IGoal>() : nullptr;
+    if (!goal)
         return;
-    controller::GameManager::stars = static_cast<int>(endpoint->star) + 1;
+    controller::GameManager::stars = goal->StarCount();
     controller::GameManager::WinEvent();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/level_objects/ICollidable.h"
+#include "game/shared/ICollidable.h"
 
 namespace player {
 

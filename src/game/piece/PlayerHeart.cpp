@@ -3,14 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level_objects/Wall.h"
 #include "game/piece/Player.h"
+#include "game/shared/ISolid.h"
 
 namespace player {
 
 void PlayerHeart::OnTriggerEnter(engine::Collider& other) {
     Player* piece = player.get();
-    if (!piece || !other.gameObject().GetComponent<interaction::Wall>())
+    if (!piece || !other.gameObject().GetComponent<interaction::ISolid>())
         return;
     engine::Rigidbody* body = piece->rigid.get();
     if (body && engine::math::Magnitude(body->velocity()) >= 1.0f)

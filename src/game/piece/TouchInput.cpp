@@ -10,11 +10,11 @@
 #include "engine/render/Camera.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameManager.h"
-#include "game/level_objects/IClickable.h"
-#include "game/level_objects/Obstacle.h"
 #include "game/piece/CameraManager.h"
 #include "game/piece/GuideLine.h"
 #include "game/piece/IndicatorController.h"
+#include "game/shared/IBlocker.h"
+#include "game/shared/IClickable.h"
 
 namespace player {
 
@@ -169,7 +169,7 @@ void TouchInput::DrawGuideLine(Vector3 start, Vector3 dir, float maxDistance) {
             if (!collider)
                 continue;
             bool obstacle =
-                collider->isTrigger && collider->gameObject().GetComponent<interaction::Obstacle>();
+                collider->isTrigger && collider->gameObject().GetComponent<interaction::IBlocker>();
             if (collider->isTrigger && !obstacle)
                 continue;
             if (!nearest || hit.distance < nearest->distance) {

@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "game/game_flow/GameLoader.h"
 #include "game/game_flow/GameManager.h"
-#include "game/piece/Util.h"
 #include "game/progress/LevelManager.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/screens/PageManager.h"
+#include "game/shared/Util.h"
 
 namespace controller {
 

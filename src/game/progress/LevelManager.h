@@ -8,6 +8,12 @@
 
 namespace controller {
 
+// The player's wallet for this run, created and reset as a whole (loaded from the save).
+struct LevelManagerState {
+    int totalCoins = 0;
+    std::map<PowerUp, int> powerUps;
+};
+
 // Owns the level being played: the chosen chapter and index, the live copy of the level, the
 // switching between levels, and the unlocking of chapters and levels. The player's coin
 // balance and power-up stock live here too.
@@ -18,8 +24,10 @@ class LevelManager : public engine::Component {
 
     static inline engine::Handle<LevelManager> _instance;
     static LevelManager* Instance() { return _instance.get(); }
-    static inline int totalCoins = 0;
-    static inline std::map<PowerUp, int> powerUps;
+    using State = LevelManagerState;
+    static inline State state;
+    static inline int& totalCoins = state.totalCoins;
+    static inline std::map<PowerUp, int>& powerUps = state.powerUps;
     // Stars over every level of the catalogue, locked chapters included.
     static int totalStars();
 

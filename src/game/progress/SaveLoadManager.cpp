@@ -7,9 +7,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "game/ads/PlacementAdsManager.h"
-#include "game/piece/Util.h"
 #include "game/progress/LevelLoader.h"
 #include "game/progress/LevelManager.h"
+#include "game/shared/Util.h"
 
 namespace controller {
 

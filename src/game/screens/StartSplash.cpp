@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/piece/Util.h"
+#include "game/shared/Util.h"
 
 namespace gui {
 

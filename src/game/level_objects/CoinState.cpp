@@ -1,4 +1,4 @@
-#include "game/game_flow/CoinState.h"
+#include "game/level_objects/CoinState.h"
 
 #include "game/game_flow/GameStateManager.h"
 #include "game/progress/LevelManager.h"

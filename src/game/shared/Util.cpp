@@ -1,4 +1,4 @@
-#include "game/piece/Util.h"
+#include "game/shared/Util.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/game_flow/IState.h"
+#include "game/shared/IState.h"
 
 namespace controller {
 

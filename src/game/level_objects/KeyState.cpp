@@ -1,7 +1,7 @@
-#include "game/game_flow/KeyState.h"
+#include "game/level_objects/KeyState.h"
 
 #include "engine/core/Log.h"
-#include "game/level_objects/IKey.h"
+#include "game/shared/IKey.h"
 
 namespace controller {
 

@@ -1,4 +1,4 @@
-#include "app/GameStateDump.h"
+#include "game/diagnostics/GameStateDump.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -8,24 +8,24 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/EffectManager.h"
-#include "game/game_flow/CoinState.h"
-#include "game/game_flow/DestructibleState.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameLoader.h"
 #include "game/game_flow/GameManager.h"
 #include "game/game_flow/GameStateManager.h"
-#include "game/game_flow/KeyState.h"
 #include "game/level_objects/ACheckPoint.h"
 #include "game/level_objects/BreakableWall.h"
 #include "game/level_objects/Coin.h"
+#include "game/level_objects/CoinState.h"
+#include "game/level_objects/DestructibleState.h"
 #include "game/level_objects/HealingCoin.h"
+#include "game/level_objects/KeyState.h"
 #include "game/piece/Durability.h"
 #include "game/piece/Player.h"
 #include "game/progress/LevelLoader.h"
 #include "game/progress/LevelManager.h"
 #include "game/screens/PageManager.h"
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -212,4 +212,4 @@ Json GameStateDump(const engine::Scene& scene) {
         {"log", log}};
 }
 
-}  // namespace app
+}  // namespace game
