@@ -103,7 +103,8 @@ void RegisterPiece(ComponentRegistry& r) {
         .Field("rotationSpeed", &camera::CameraFollow::rotationSpeed)
         .Field("originalHeight", &camera::CameraFollow::originalHeight)
         .Field("maxCameraMovement", &camera::CameraFollow::maxCameraMovement)
-        .Field("minCameraMovement", &camera::CameraFollow::minCameraMovement);
+        .Field("minCameraMovement", &camera::CameraFollow::minCameraMovement)
+        .Method("TransformHeight", &camera::CameraFollow::TransformHeight);
     r.Register<camera::CameraControl>("CameraControl")
         .Field("cameraMoveRate", &camera::CameraControl::cameraMoveRate);
 }

@@ -109,18 +109,28 @@ TEST_F(WallTest, AContactHurtsJoltsAndPlaysAShockWaveSizedBySpeed) {
 
 TEST_F(WallTest, APowerWallShovesAMovingCarromOnAndLeavesOneAtRest) {
     Step();
-    body->SetVelocity({0, 0, 0});
-    WallOf("Power").CollideAction(*player, ContactAt({0, 0, 0}));
-    Step(1, engine::Time::fixedDeltaTime);
-    EXPECT_NEAR(engine::math::Magnitude(body->velocity()), 0.0f, 1e-4f);
+    // The solver leaves a carrom resting against a wall with a few millionths of a unit per
+    // second; that is rest, not a direction to be shoved along.
+    for (Vector3 rest : {Vector3(0, 0, 0), Vector3(3e-6f, 0, -2e-6f), Vector3(0, 0, 0.009f)}) {
+        SCOPED_TRACE(rest.z);
+        durability->durability = 16;  // each hit costs 4: keep the carrom alive
+        body->SetVelocity(rest);
+        WallOf("Power").CollideAction(*player, ContactAt({0, 0, 0}));
+        Step(1, engine::Time::fixedDeltaTime);
+        EXPECT_LT(engine::math::Magnitude(body->velocity()), 0.01f);
+    }
 
-    body->SetVelocity({3, 0, 4});
-    WallOf("Power").CollideAction(*player, ContactAt({0, 0, 0}));
-    Step(1, engine::Time::fixedDeltaTime);
-    // One step of 20000 along the unit direction (0.6, 0, 0.8), mass 1.
-    float dv = 20000.0f * engine::Time::fixedDeltaTime;
-    EXPECT_NEAR(body->velocity().x, 3 + 0.6f * dv, 0.01f * dv);
-    EXPECT_NEAR(body->velocity().z, 4 + 0.8f * dv, 0.01f * dv);
+    float dv = interaction::PowerWall::PUSH * engine::Time::fixedDeltaTime / body->mass();
+    for (Vector3 moving : {Vector3(3, 0, 4), Vector3(0.03f, 0, 0.04f)}) {
+        SCOPED_TRACE(moving.x);
+        durability->durability = 16;
+        body->SetVelocity(moving);
+        WallOf("Power").CollideAction(*player, ContactAt({0, 0, 0}));
+        Step(1, engine::Time::fixedDeltaTime);
+        // One step of the push along the unit direction (0.6, 0, 0.8).
+        EXPECT_NEAR(body->velocity().x, moving.x + 0.6f * dv, 0.01f * dv);
+        EXPECT_NEAR(body->velocity().z, moving.z + 0.8f * dv, 0.01f * dv);
+    }
 }
 
 TEST_F(WallTest, ABreakableWallShattersOnAFatalHitHidesAndComesBackOnARevert) {

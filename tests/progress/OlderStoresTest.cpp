@@ -94,7 +94,7 @@ TEST_P(OlderStores, LoadToWhatTheyHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, OlderStores,
-                         ::testing::Values("version_0", "version_7", "version_12",
+                         ::testing::Values("version_negative", "version_0", "version_7", "version_12",
                                            "version_12_with_coins", "version_13", "version_14",
                                            "version_15", "version_16", "damaged", "no_last_level"));
 

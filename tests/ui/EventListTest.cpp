@@ -25,14 +25,17 @@ TEST_F(EventListTest, AuthoredCallsRunInOrderWithTheirArgumentsThenListeners) {
         {"target": {"ref": "Target", "component": "TestReceiver"}, "method": "SetCount", "argument": 3},
         {"target": {"ref": "Target", "component": "TestReceiver"}, "method": "Ping"},
         {"target": {"ref": "Target", "component": "TestReceiver"}, "method": "SetFlag", "argument": false},
-        {"target": {"ref": "Target", "component": "TestReceiver"}, "method": "SetLabel", "argument": "shop"})");
+        {"target": {"ref": "Target", "component": "TestReceiver"}, "method": "SetLabel", "argument": "shop"},
+        {"target": {"ref": "Target", "component": "TestReceiver"}, "method": "SetHeight", "argument": -2.5},
+        {"target": {"ref": "Target", "component": "TestReceiver"}, "method": "SetHeight", "argument": 4})");
     ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
     auto& button = Get<engine::Button>("Button");
     auto& receiver = Get<ui_test::Receiver>("Target");
     button.onClick.AddListener([&] { receiver.calls.push_back("listener"); });
     button.Press();
     EXPECT_THAT(receiver.calls,
-                ElementsAre("SetCount 3", "Ping", "SetFlag false", "SetLabel shop", "listener"));
+                ElementsAre("SetCount 3", "Ping", "SetFlag false", "SetLabel shop",
+                            "SetHeight -2.500000", "SetHeight 4.000000", "listener"));
 
     // A destroyed target is skipped; the listener still runs.
     int heard = 0;
@@ -68,7 +71,9 @@ TEST_F(EventListTest, BadBindingsAreRefusedWithTheFilePathTargetAndMethod) {
         {R"({"target": {"ref": "Target"}, "method": "Ping"})",
          "/onClick/0/target: an event target needs a \"component\" type"},
         {"{" + target + R"(, "method": "SetCount", "argument": 1.5})",
-         "/onClick/0/argument: an event argument is an int, a bool or a string, got a number"},
+         "method \"SetCount\": it takes an int argument, the call gives a float argument"},
+        {"{" + target + R"(, "method": "SetHeight", "argument": [1]})",
+         "/onClick/0/argument: an event argument is a number, a bool or a string, got a list"},
         {"{" + target + "}", "an event call needs a \"target\" and a \"method\""},
     };
     for (const Case& c : cases) {

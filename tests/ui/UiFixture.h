@@ -20,6 +20,7 @@ struct Receiver : engine::Component {
     void SetCount(int n) { calls.push_back("SetCount " + std::to_string(n)); }
     void SetFlag(bool b) { calls.push_back(std::string("SetFlag ") + (b ? "true" : "false")); }
     void SetLabel(const std::string& s) { calls.push_back("SetLabel " + s); }
+    void SetHeight(float h) { calls.push_back("SetHeight " + std::to_string(h)); }
 };
 
 // A scene with the input and interface systems over a 1080 x 1920 screen (one canvas unit per
@@ -33,7 +34,8 @@ class UiFixture : public testing_support::SceneFixture {
                 .Method("Ping", &Receiver::Ping)
                 .Method("SetCount", &Receiver::SetCount)
                 .Method("SetFlag", &Receiver::SetFlag)
-                .Method("SetLabel", &Receiver::SetLabel);
+                .Method("SetLabel", &Receiver::SetLabel)
+                .Method("SetHeight", &Receiver::SetHeight);
             return true;
         }();
         (void)registered;

@@ -15,8 +15,8 @@
 namespace engine {
 
 // The argument an authored event list passes to a method.
-enum class ArgumentKind { None, Int, Bool, String };
-using MethodArgument = std::variant<std::monostate, int, bool, std::string>;
+enum class ArgumentKind { None, Int, Bool, String, Float };
+using MethodArgument = std::variant<std::monostate, int, bool, std::string, float>;
 
 struct MethodInfo {
     std::string name;
@@ -71,6 +71,9 @@ class ComponentTypeBuilder {
     ComponentTypeBuilder& Method(std::string name, void (T::*method)(std::string)) {
         return Add(std::move(name), ArgumentKind::String, method);
     }
+    ComponentTypeBuilder& Method(std::string name, void (T::*method)(float)) {
+        return Add(std::move(name), ArgumentKind::Float, method);
+    }
     ComponentTypeBuilder& Method(std::string name, void (T::*method)(const std::string&)) {
         return Add(std::move(name), ArgumentKind::String, method);
     }
@@ -89,6 +92,9 @@ class ComponentTypeBuilder {
     }
     ComponentTypeBuilder& Add(std::string name, ArgumentKind kind, void (T::*m)(bool)) {
         return AddTyped<bool>(std::move(name), kind, m);
+    }
+    ComponentTypeBuilder& Add(std::string name, ArgumentKind kind, void (T::*m)(float)) {
+        return AddTyped<float>(std::move(name), kind, m);
     }
     ComponentTypeBuilder& Add(std::string name, ArgumentKind kind, void (T::*m)(std::string)) {
         return AddTyped<std::string>(std::move(name), kind, m);

@@ -8,8 +8,16 @@ namespace {
 
 ArgumentKind KindOf(const MethodArgument& argument) {
     static constexpr ArgumentKind KINDS[] = {ArgumentKind::None, ArgumentKind::Int,
-                                             ArgumentKind::Bool, ArgumentKind::String};
+                                             ArgumentKind::Bool, ArgumentKind::String,
+                                             ArgumentKind::Float};
     return KINDS[argument.index()];
+}
+
+// A whole number written for a method that takes a float is that float.
+MethodArgument ForMethod(const MethodArgument& argument, ArgumentKind kind) {
+    if (kind == ArgumentKind::Float && std::holds_alternative<int>(argument))
+        return static_cast<float>(std::get<int>(argument));
+    return argument;
 }
 
 const char* KindName(ArgumentKind kind) {
@@ -22,6 +30,8 @@ const char* KindName(ArgumentKind kind) {
             return "a bool argument";
         case ArgumentKind::String:
             return "a string argument";
+        case ArgumentKind::Float:
+            return "a float argument";
     }
     return "";
 }
@@ -38,8 +48,10 @@ bool ReadArgument(MethodArgument& out, const Json& j, FieldReader& r) {
         if (!FieldCodec<int>::Read(value, j, r))
             return false;
         out = value;
+    } else if (j.is_number()) {
+        out = j.get<float>();
     } else {
-        r.Fail(std::string("an event argument is an int, a bool or a string, got ") +
+        r.Fail(std::string("an event argument is a number, a bool or a string, got ") +
                JsonKindName(j));
         return false;
     }
@@ -116,12 +128,13 @@ void Resolve(EventList::Binding& binding, const PendingBinding& spec, FieldReade
         r.Fail(where + spec.target.componentType + " has no such method for events");
         return;
     }
-    if (method->argument != KindOf(spec.argument)) {
+    MethodArgument argument = ForMethod(spec.argument, method->argument);
+    if (method->argument != KindOf(argument)) {
         r.Fail(where + "it takes " + KindName(method->argument) + ", the call gives " +
                KindName(KindOf(spec.argument)));
         return;
     }
-    binding = {found.front(), type->name, method->name, spec.argument, method->invoke};
+    binding = {found.front(), type->name, method->name, argument, method->invoke};
 }
 
 }  // namespace
@@ -141,6 +154,8 @@ void EventList::Invoke() const {
 bool EventList::AddBinding(Component& target, const std::string& method, MethodArgument argument) {
     const ComponentType* type = ComponentRegistry::Instance().TypeOf(target);
     const MethodInfo* info = type ? type->FindMethod(method, KindOf(argument)) : nullptr;
+    if (info)
+        argument = ForMethod(argument, info->argument);
     if (!info || info->argument != KindOf(argument))
         return false;
     bindings_.push_back({&target, type->name, info->name, std::move(argument), info->invoke});

@@ -5,26 +5,28 @@
 namespace interaction {
 
 void Endpoint::Awake() {
-    renderer = GetComponent<engine::MeshRenderer>();
+    if (auto* renderer = GetComponent<engine::MeshRenderer>()) {
+        renderer->material();  // gives the renderer a copy of its own to recolour
+        material = renderer->sharedMaterial();
+    }
 }
 
 void Endpoint::OnTriggerEnter(engine::Collider& /*other*/) {
     ++count;
-    if (!renderer)
+    if (!material)
         return;
-    engine::Material& material = renderer->material();
     if (count == 1)
-        originalColor = material.color;
-    engine::HSV hsv = engine::math::RGBToHSV(material.color);
+        originalColor = material->color;
+    engine::HSV hsv = engine::math::RGBToHSV(material->color);
     engine::Color paler = engine::math::HSVToRGB(hsv.h, hsv.s - 0.3f, hsv.v);
-    paler.a = material.color.a;
-    material.color = paler;
+    paler.a = material->color.a;
+    material->color = paler;
 }
 
 void Endpoint::OnTriggerExit(engine::Collider& /*other*/) {
     --count;
-    if (count <= 0 && renderer)
-        renderer->material().color = originalColor;
+    if (count <= 0 && material)
+        material->color = originalColor;
 }
 
 }  // namespace interaction

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -7,11 +8,8 @@
 #include "engine/core/Handle.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "game/shared/IGoal.h"
-
-namespace engine {
-class MeshRenderer;
-}
 
 namespace interaction {
 
@@ -23,15 +21,14 @@ class Endpoint : public engine::Component, public IGoal {
     Star star = Star::One;
     engine::Color originalColor;
     int count = 0;  // colliders inside the volume now
+    // The object's own material instance, taken from its mesh renderer when it is created.
+    std::shared_ptr<engine::Material> material;
 
     int StarCount() const override { return static_cast<int>(star) + 1; }
 
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-
-  private:
-    engine::Handle<engine::MeshRenderer> renderer;  // recoloured through its own material
 };
 
 }  // namespace interaction

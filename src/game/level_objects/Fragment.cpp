@@ -7,14 +7,17 @@
 namespace interaction {
 
 void Fragment::Start() {
-    renderer = GetComponent<engine::MeshRenderer>();
+    if (auto* renderer = GetComponent<engine::MeshRenderer>()) {
+        renderer->material();  // gives the renderer a copy of its own to fade
+        material = renderer->sharedMaterial();
+    }
 }
 
 void Fragment::Update() {
     currentTime += engine::Time::deltaTime;
-    if (engine::MeshRenderer* mesh = renderer.get()) {
+    if (material) {
         float fraction = time > 0.0f ? currentTime / time : 1.0f;
-        mesh->material().color =
+        material->color =
             engine::math::Lerp(engine::Color::White(), engine::Color(0, 0, 0, 0), fraction);
     }
     if (currentTime > time)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include <memory>
 
-namespace engine {
-class MeshRenderer;
-}
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
 
 namespace interaction {
 
@@ -14,12 +12,11 @@ class Fragment : public engine::Component {
   public:
     float time = 0.5f;
     float currentTime = 0.0f;
+    // The object's own material instance, taken from its mesh renderer when it starts.
+    std::shared_ptr<engine::Material> material;
 
     void Start() override;
     void Update() override;
-
-  private:
-    engine::Handle<engine::MeshRenderer> renderer;  // faded through its own material
 };
 
 }  // namespace interaction

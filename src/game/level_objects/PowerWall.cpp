@@ -11,8 +11,9 @@ void PowerWall::WallCollideAction(player::Player& other) {
         return;
     engine::Vector3 velocity = body->velocity();
     float speed = engine::math::Magnitude(velocity);
-    // A carrom at rest after the contact has no direction to be shoved along.
-    if (speed <= 0.0f)
+    // A carrom at rest against the wall has no direction to be shoved along; the solver's
+    // leftovers (millionths of a unit per second) must not be blown up into one.
+    if (speed < REST_SPEED)
         return;
     body->AddForce(velocity / speed * PUSH);
 }

@@ -8,6 +8,8 @@ namespace interaction {
 class PowerWall : public Wall {
   public:
     static constexpr float PUSH = 20000.0f;
+    // Below this speed (half a millimetre per step) a carrom counts as resting.
+    static constexpr float REST_SPEED = 0.01f;
 
     void Start() override { wallDamage = 4; }
     void WallCollideAction(player::Player& other) override;

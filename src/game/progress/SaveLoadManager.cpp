@@ -168,7 +168,9 @@ int SaveLoadManager::ConvertSaveFile(int version) {
             WriteAdsTime();
             return 15;
         default:
-            return version + 1;
+            // Versions 1 to 11 are only renumbered on their way to 12; a negative one (a
+            // damaged store) goes there in one step instead of counting up from far below.
+            return version < 0 ? 12 : version + 1;
     }
 }
 
