@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/PreferenceFile.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BM_SaveProgress(benchmark::State& state) {
     engine::Log::SetEcho(false);
     const auto file = BenchFile();
     Remove(file);
-    auto store = engine::SqlitePreferenceStore::Open(file);
+    auto store = engine::OpenPreferenceFile(file);
     int round = 0;
     for (auto _ : state) {
         WriteProgress(*store, ++round);
@@ -51,12 +51,12 @@ void BM_OpenStore(benchmark::State& state) {
     const auto file = BenchFile();
     Remove(file);
     {
-        auto store = engine::SqlitePreferenceStore::Open(file);
+        auto store = engine::OpenPreferenceFile(file);
         WriteProgress(*store, 1);
         store->Save();
     }
     for (auto _ : state) {
-        auto store = engine::SqlitePreferenceStore::Open(file);
+        auto store = engine::OpenPreferenceFile(file);
         benchmark::DoNotOptimize(store->GetInt("key0"));
     }
     Remove(file);

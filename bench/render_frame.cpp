@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/data/TemplateBuilder.h"
-#include "engine/render/EglContext.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60.0;
 void BM_ShowcaseFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     std::string error;
-    auto context = engine::EglContext::Create(engine::EglContext::Api::OpenGL33, error);
+    auto context = engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error);
     if (!context) {
         state.SkipWithError(("no offscreen GL context: " + error).c_str());
         return;

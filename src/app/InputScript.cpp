@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "app/InputSession.h"
 
+#include <vector>
+
 #include "app/InputScript.h"
 
 #include "engine/core/Log.h"
@@ -8,7 +10,7 @@
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/input/SdlInputSource.h"
+#include "engine/input/WindowInput.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -40,7 +42,7 @@ std::unique_ptr<InputSession> InputSession::Start(const Options& options, engine
     } else if (options.headless) {
         source = std::make_unique<engine::ScriptedInputSource>();
     } else {
-        source = std::make_unique<engine::SdlInputSource>();
+        source = engine::CreateWindowInputSource();
     }
     session->system_ = &scene.AddSystem<engine::InputSystem>(std::move(source));
     scene.AddSystem<engine::UiSystem>(scene);  // after input: it reads the frame's touches

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/render/EglContext.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlWindow.h"
+#include "engine/render/Window.h"
 
 namespace app {
 
@@ -35,8 +35,8 @@ bool Presentation::Open(const Options& options) {
     if (!options.headless) {
         if (!HasDisplay()) {
             engine::Log::Info("no display: running headless");
-        } else if (auto window = engine::SdlWindow::Create("Flickboard", options.width,
-                                                           options.height, error)) {
+        } else if (auto window =
+                       engine::Window::Open("Flickboard", options.width, options.height, error)) {
             window->DrawableSize(engine::Screen::width, engine::Screen::height);
             window_ = window.get();
             context_ = std::move(window);
@@ -47,7 +47,7 @@ bool Presentation::Open(const Options& options) {
     }
     if (options.screenshotPath.empty())
         return true;
-    context_ = engine::EglContext::Create(engine::EglContext::Api::OpenGL33, error);
+    context_ = engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error);
     if (!context_) {
         engine::Log::Error("cannot draw the screenshot: " + error);
         return false;

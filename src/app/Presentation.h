@@ -9,7 +9,7 @@ namespace engine {
 class RenderContext;
 class Renderer;
 class Scene;
-class SdlWindow;
+class Window;
 }  // namespace engine
 
 namespace app {
@@ -31,7 +31,7 @@ class Presentation {
 
   private:
     std::unique_ptr<engine::RenderContext> context_;
-    engine::SdlWindow* window_ = nullptr;
+    engine::Window* window_ = nullptr;
     engine::Renderer* renderer_ = nullptr;
 };
 

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <string>
 
-#include "game/diagnostics/GameStateDump.h"
 #include "app/InputSession.h"
 #include "app/Presentation.h"
+#include "game/diagnostics/GameStateDump.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/audio/Audio.h"

@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/detail/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 
 using engine::Audio;

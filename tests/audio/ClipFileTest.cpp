@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "../platform/TempFolder.h"
-#include "engine/audio/ClipFile.h"
+#include "engine/audio/detail/ClipFile.h"
 
 namespace {
 

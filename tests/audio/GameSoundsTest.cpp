@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "../platform/TempFolder.h"
 #include "engine/audio/Audio.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/DesktopTouchEmulation.h"
+#include <vector>
+
 #include "engine/input/TouchTracker.h"
+#include "engine/input/detail/DesktopTouchEmulation.h"
 
 using engine::DesktopTouchEmulation;
 using engine::TouchPhase;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "AdEventRecorder.h"
 #include "engine/platform/ads/AdBuildSettings.h"

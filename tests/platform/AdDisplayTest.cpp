@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "AdEventRecorder.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"

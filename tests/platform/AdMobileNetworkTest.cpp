@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "AdEventRecorder.h"
 #include "engine/platform/ads/AdBuildSettings.h"
 #include "engine/platform/ads/MobileAdNetwork.h"

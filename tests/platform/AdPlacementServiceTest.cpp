@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "AdEventRecorder.h"
 #include "engine/platform/ads/AdBuildSettings.h"
 #include "engine/platform/ads/PlacementAdService.h"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/FixedClock.h"
-#include "engine/platform/SystemClock.h"
+#include "engine/platform/detail/SystemClock.h"
 
 using engine::DateTime;
 

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TempFolder.h"
 #include "app/Runner.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FrameClock.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/RecordingVibrator.h"
-#include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/platform/Vibrator.h"
+#include "engine/platform/detail/FrameClock.h"
+#include "engine/platform/detail/SqlitePreferenceStore.h"
 
 using engine::Preferences;
 

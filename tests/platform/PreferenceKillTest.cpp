@@ -14,7 +14,7 @@
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/detail/SqlitePreferenceStore.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/detail/SqlitePreferenceStore.h"
 
 using engine::IPreferenceStore;
 using engine::Log;

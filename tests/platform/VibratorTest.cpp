@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/ControllerRumbleVibrator.h"
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/platform/RecordingVibrator.h"
 #include "engine/platform/VibrationPattern.h"
 #include "engine/platform/Vibrator.h"
+#include "engine/platform/detail/ControllerRumbleVibrator.h"
 
 using engine::VibrationPattern;
 using Pulse = VibrationPattern::Pulse;

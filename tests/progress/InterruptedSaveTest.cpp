@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/PreferenceFile.h"
 #include "game/progress/LevelManager.h"
 #include "game/progress/SaveLoadManager.h"
 #include "platform/TempFolder.h"
@@ -20,7 +20,7 @@ using controller::SaveLoadManager;
 using InterruptedSave = testing_support::CatalogueFixture;
 
 void UseFile(const std::filesystem::path& file) {
-    engine::Preferences::SetStore(engine::SqlitePreferenceStore::Open(file));
+    engine::Preferences::SetStore(engine::OpenPreferenceFile(file));
 }
 
 // In a child process: full saves one after another, save i with i coins and i extra lives, each

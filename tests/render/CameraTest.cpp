@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "support/SceneFixture.h"

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/EglContext.h"
+#include "engine/render/OffscreenContext.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ TEST(CommandLineSize, IsWidthByHeightInPositivePixels) {
 
 TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
     std::string error;
-    if (!engine::EglContext::Create(engine::EglContext::Api::OpenGL33, error))
+    if (!engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error))
         GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
     const std::string path =
         (std::filesystem::temp_directory_path() / "headless-run-showcase.png").string();
@@ -58,7 +60,7 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
 
 TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     std::string error;
-    if (!engine::EglContext::Create(engine::EglContext::Api::OpenGL33, error))
+    if (!engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error))
         GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
     app::Options options;
     ASSERT_EQ(Parse({"--headless", "--screenshot", "/nonexistent-folder/shot.png"}, options),

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/render/MeshRenderer.h"
 #include "support/SceneFixture.h"
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/SceneFixture.h"

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Screen.h"
-#include "engine/render/EglContext.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "support/SceneFixture.h"
 
 using engine::Color;
 using engine::DrawItem2D;
-using engine::EglContext;
+using engine::GraphicsApi;
 using engine::Shape2D;
 using engine::Vector2;
 using Rgb = std::array<int, 3>;
@@ -25,17 +29,17 @@ constexpr int HEIGHT = 160;
 
 // Declared before the scene fixture so that the scene, and the renderer in it, go first.
 struct OffscreenContext {
-    std::unique_ptr<EglContext> context;
+    std::unique_ptr<engine::RenderContext> context;
     std::string error;
 };
 
 // Each case runs on desktop GL 3.3 core and on GLES 3.0, so the shaders are held to both.
 class Rendering : public OffscreenContext,
                   public testing_support::SceneFixture,
-                  public testing::WithParamInterface<EglContext::Api> {
+                  public testing::WithParamInterface<GraphicsApi> {
   protected:
     void SetUp() override {
-        context = EglContext::Create(GetParam(), error);
+        context = engine::OpenOffscreenContext(GetParam(), error);
         if (!context)
             GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
         engine::Screen::width = WIDTH;
@@ -201,9 +205,9 @@ TEST_P(Rendering, TheFrameFollowsTheScreenSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothApis, Rendering,
-                         testing::Values(EglContext::Api::OpenGL33, EglContext::Api::Gles30),
+                         testing::Values(GraphicsApi::OpenGL33, GraphicsApi::Gles30),
                          [](const auto& info) {
-                             return info.param == EglContext::Api::OpenGL33 ? "OpenGL33" : "Gles30";
+                             return info.param == GraphicsApi::OpenGL33 ? "OpenGL33" : "Gles30";
                          });
 
 }  // namespace

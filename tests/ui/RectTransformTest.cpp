@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiFixture.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"

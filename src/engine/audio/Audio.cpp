@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/audio/ClipFile.h"
-#include "engine/audio/MixerAudioBackend.h"
+#include <optional>
+
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/detail/ClipFile.h"
+#include "engine/audio/detail/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/data/TemplateBuilder.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
 

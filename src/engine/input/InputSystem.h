@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/SceneSystem.h"
 #include "engine/input/IInputSource.h"

@@ -1,5 +1,7 @@
 #include "engine/input/ScriptedInputSource.h"
 
+#include <vector>
+
 namespace engine {
 
 ScriptedInputSource::ScriptedInputSource(std::vector<InputFrame> frames)

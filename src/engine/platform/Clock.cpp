@@ -1,6 +1,6 @@
 #include "engine/platform/Clock.h"
 
-#include "engine/platform/SystemClock.h"
+#include "engine/platform/detail/SystemClock.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/platform/IPreferenceStore.h"
 #include "engine/platform/PreferenceValues.h"
 

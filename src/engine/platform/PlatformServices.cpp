@@ -1,16 +1,18 @@
 #include "engine/platform/PlatformServices.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/ControllerRumbleVibrator.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/FrameClock.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/RecordingVibrator.h"
-#include "engine/platform/SqlitePreferenceStore.h"
-#include "engine/platform/SystemClock.h"
 #include "engine/platform/Vibrator.h"
+#include "engine/platform/detail/ControllerRumbleVibrator.h"
+#include "engine/platform/detail/DataFolder.h"
+#include "engine/platform/detail/FrameClock.h"
+#include "engine/platform/detail/SqlitePreferenceStore.h"
+#include "engine/platform/detail/SystemClock.h"
 
 namespace engine {
 

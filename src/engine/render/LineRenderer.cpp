@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/EnabledList.h"

@@ -3,17 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/render/BillboardPass.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EnabledList.h"
-#include "engine/render/FrameTarget.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MeshPass.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/OverlayPass.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/detail/BillboardPass.h"
+#include "engine/render/detail/FrameTarget.h"
+#include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/OverlayPass.h"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #include "engine/platform/ads/AdDisplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

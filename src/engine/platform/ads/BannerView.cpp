@@ -1,5 +1,7 @@
 #include "engine/platform/ads/BannerView.h"
 
+#include <optional>
+
 #include "engine/platform/ads/MobileAdNetwork.h"
 
 namespace engine {

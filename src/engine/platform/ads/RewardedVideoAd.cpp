@@ -1,6 +1,8 @@
 #include "engine/platform/ads/RewardedVideoAd.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "engine/platform/ads/MobileAdNetwork.h"
 

@@ -1,0 +1,121 @@
+#include "engine/audio/detail/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int VOICE_GROUP = 1;
+constexpr int ONE_SHOT_GROUP = 2;
+constexpr int INITIAL_ONE_SHOT_CHANNELS = 16;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& problem) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        problem = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        problem = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+    Mix_AllocateChannels(0);
+    for (int i = 0; i < INITIAL_ONE_SHOT_CHANNELS; ++i)
+        backend->NewChannel(ONE_SHOT_GROUP);
+    return backend;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerAudioBackend::NewChannel(int group) {
+    const int channel = channels_++;
+    Mix_AllocateChannels(channels_);
+    Mix_GroupChannel(channel, group);
+    return channel;
+}
+
+Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
+    const std::string file = clip.file().string();
+    auto it = chunks_.find(file);
+    if (it != chunks_.end())
+        return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // A clip that cannot be decoded is reported once and stays silent.
+    if (!chunk)
+        Log::Error("audio clip " + clip.name() + " cannot be played: " + Mix_GetError());
+    chunks_[file] = chunk;
+    return chunk;
+}
+
+VoiceId MixerAudioBackend::OpenVoice() {
+    if (freeVoices_.empty())
+        return NewChannel(VOICE_GROUP);
+    const int channel = freeVoices_.back();
+    freeVoices_.pop_back();
+    return channel;
+}
+
+void MixerAudioBackend::CloseVoice(VoiceId voice) {
+    Mix_HaltChannel(voice);
+    freeVoices_.push_back(voice);
+}
+
+void MixerAudioBackend::Play(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
+    Mix_HaltChannel(voice);
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk)
+        return;
+    Mix_Volume(voice, MixerVolume(volume));
+    Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+}
+
+void MixerAudioBackend::Stop(VoiceId voice) {
+    Mix_HaltChannel(voice);
+}
+
+bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
+    return Mix_Playing(voice) != 0;
+}
+
+void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+    Mix_Volume(voice, MixerVolume(volume));
+}
+
+void MixerAudioBackend::PlayOneShot(VoiceId /*voice*/, const AudioClip& clip, float volume) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk)
+        return;
+    int channel = Mix_GroupAvailable(ONE_SHOT_GROUP);
+    if (channel < 0)
+        channel = NewChannel(ONE_SHOT_GROUP);
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+int MixerAudioBackend::PlayingChannels() const {
+    return Mix_Playing(-1);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+// A resizable desktop window with a GL 3.3 core context, current on the calling thread. Its
+// events (closing, resizing) are read by the window's input source.
+class Window : public RenderContext {
+  public:
+    // nullptr and `error` set when no window can be opened (no display, no GL).
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height,
+                                        std::string& error);
+
+    // The size of the window's drawable area, in pixels.
+    virtual void DrawableSize(int& width, int& height) const = 0;
+};
+
+}  // namespace engine

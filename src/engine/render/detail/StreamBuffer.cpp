@@ -1,0 +1,38 @@
+#include "engine/render/detail/StreamBuffer.h"
+
+namespace engine {
+
+StreamBuffer::StreamBuffer(std::size_t stride, std::initializer_list<Attribute> attributes) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    for (const Attribute& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.components, GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(a.offset));
+    }
+    glBindVertexArray(0);
+}
+
+StreamBuffer::~StreamBuffer() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void StreamBuffer::Upload(const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (bytes > capacity_) {
+        capacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void StreamBuffer::Draw(GLint firstVertex, GLsizei vertexCount) const {
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+}
+
+}  // namespace engine
