@@ -23,6 +23,8 @@ clean_tree() {
     put src/engine/render/Window.h '#include "engine/render/RenderContext.h"'
     put src/game/piece/Player.cpp '#include "engine/render/Window.h"' '#include <algorithm>'
     put src/app/Runner.cpp '#include "game/piece/Player.h"' '#include "engine/core/Scene.h"'
+    put src/game/level_objects/Wall.cpp '#include "game/piece/Player.h"' '#include "game/game_flow/GameManager.h"'
+    put src/game/piece/Movement.cpp '#include "game/shared/IGoal.h"' '#include "game/audio/Vibration.h"'
     put tests/render/RenderTest.cpp '#include "engine/render/detail/GlApi.h"' '#include <stb/stb_image.h>'
     put bench/physics_step.cpp '#include "engine/physics/detail/ShapeFactory.h"' '#include <btBulletDynamicsCommon.h>'
 }
@@ -48,6 +50,9 @@ while IFS='|' read -r file line why; do
     fi
 done <<'CASES'
 src/engine/core/Scene.cpp|#include "game/shared/Enums.h"|the engine includes game code
+src/game/piece/Player.cpp|#include "game/level_objects/Wall.h"|game/piece includes a higher subsystem
+src/game/level_objects/Coin.cpp|#include "game/game_flow/CoinState.h"|game/level_objects includes a higher subsystem
+src/game/shared/IState.h|#include "game/game_flow/GameStateManager.h"|game/shared includes a higher subsystem
 src/engine/ui/Text.h|#include <game/screens/Page.h>|the engine includes game code
 src/game/piece/Player.cpp|#include <SDL.h>|game and app code include a library header
 src/game/piece/Player.h|  #  include <SDL2/SDL_events.h>|game and app code include a library header
