@@ -1,5 +1,7 @@
 #include "game/progress/LevelManager.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/game_flow/GameManager.h"
