@@ -16,7 +16,7 @@
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeFactory.h"
+#include "engine/physics/detail/ShapeFactory.h"
 
 using engine::Vector3;
 

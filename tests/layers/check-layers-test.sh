@@ -65,6 +65,7 @@ src/app/Presentation.cpp|#include <GL/glcorearb.h>|game and app code include a l
 src/app/Shot.cpp|#include <stb/stb_image_write.h>|game and app code include a library header
 src/engine/render/Camera.h|#include <GL/glcorearb.h>|a public engine header includes a library header
 src/engine/physics/Rigidbody.h|#include <SDL.h>|a public engine header includes a library header
+src/engine/physics/Rigidbody.h|#include <btBulletDynamicsCommon.h>|a public engine header includes a library header
 src/engine/render/Camera.h|#include <LinearMath/btVector3.h>|a public engine header includes a library header
 src/game/piece/Player.cpp|#include "engine/render/detail/GlApi.h"|an engine detail/ header is included outside the engine
 src/app/Runner.cpp|#include "engine/platform/ads/detail/Thread.h"|an engine detail/ header is included outside the engine

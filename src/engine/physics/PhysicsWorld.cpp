@@ -7,21 +7,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/DebugLineDrawer.h"
-#include "engine/physics/HitCollectors.h"
-#include "engine/physics/LayerMatrix.h"
-#include "engine/physics/MaterialCombiner.h"
-#include "engine/physics/ObjectFactory.h"
-#include "engine/physics/OverlapFilter.h"
-#include "engine/physics/PartPlacement.h"
-#include "engine/physics/PhysicsEvents.h"
-#include "engine/physics/PhysicsObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeFactory.h"
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/CylinderBoxAlgorithm.h"
+#include "engine/physics/detail/DebugLineDrawer.h"
+#include "engine/physics/detail/DynamicsWorld.h"
+#include "engine/physics/detail/HitCollectors.h"
+#include "engine/physics/detail/LayerMatrix.h"
+#include "engine/physics/detail/MaterialCombiner.h"
+#include "engine/physics/detail/ObjectFactory.h"
+#include "engine/physics/detail/OverlapFilter.h"
+#include "engine/physics/detail/PartPlacement.h"
+#include "engine/physics/detail/PhysicsEvents.h"
+#include "engine/physics/detail/PhysicsObject.h"
+#include "engine/physics/detail/ShapeFactory.h"
+#include "engine/physics/detail/TriggerTracker.h"
 
 namespace engine {
 
@@ -33,7 +35,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     ContactTracker contacts;
     TriggerTracker triggers;
 
@@ -42,6 +44,7 @@ struct PhysicsWorld::Bullet {
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
     InstallMaterialCombiner();
+    CylinderBoxAlgorithm::Register(bullet_->dispatcher);
     bullet_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(
         &bullet_->overlapFilter);
     bullet_->world.setGravity(ToBullet(gravity_));

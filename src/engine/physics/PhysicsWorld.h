@@ -7,8 +7,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
-#include "engine/physics/QueryTriggerInteraction.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 

@@ -7,9 +7,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/PhysicsObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/DynamicsWorld.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 namespace engine {
 
@@ -100,14 +102,23 @@ void Rigidbody::ApplyShape() {
         body_->updateInertiaTensor();
     }
 
-    float sweep = 0.0f;
-    if (detection_ == CollisionDetectionMode::Continuous && !object_->parts.empty()) {
-        sweep = object_->parts.front().spec.SweepRadius();
-        for (const auto& part : object_->parts)
-            sweep = std::min(sweep, part.spec.SweepRadius());
+    // A disc is swept by our world, exactly and at any speed; other shapes by Bullet's sphere,
+    // on every step long enough to carry their thinnest part through something.
+    bool ours = DynamicsWorld::SweptByUs(*body_);
+    float radius = 0.0f;
+    float threshold = 0.0f;
+    if (detection_ == CollisionDetectionMode::Continuous && !ours && !object_->parts.empty()) {
+        radius = threshold = BT_LARGE_FLOAT;
+        for (const auto& part : object_->parts) {
+            radius = std::min(radius, part.spec.SweepRadius());
+            threshold = std::min(threshold, part.spec.SmallestHalfSize());
+        }
     }
-    body_->setCcdSweptSphereRadius(sweep);
-    body_->setCcdMotionThreshold(sweep);
+    body_->setCcdSweptSphereRadius(radius);
+    body_->setCcdMotionThreshold(threshold);
+    // The solver acts only on points that the contact tracker counts as touching: a disc is
+    // stopped where it touches, so a bounce from a distance would only be a bounce unreported.
+    body_->setContactProcessingThreshold(ours ? ContactTracker::TOUCH_DISTANCE : BT_LARGE_FLOAT);
 }
 
 void Rigidbody::ApplyGravity() {

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/data/FieldTable.h"
 #include "engine/math/Vector.h"
-#include "engine/physics/ForceMode.h"
+#include "engine/physics/PhysicsTypes.h"
 
 class btRigidBody;
 

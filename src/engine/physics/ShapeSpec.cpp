@@ -27,4 +27,17 @@ float ShapeSpec::SweepRadius() const {
     return type == Type::Box ? std::min(halfExtents.x, halfExtents.z) : halfExtents.x;
 }
 
+float ShapeSpec::SmallestHalfSize() const {
+    switch (type) {
+        case Type::Box:
+            return std::min({halfExtents.x, halfExtents.y, halfExtents.z});
+        case Type::Cylinder:
+            return std::min(halfExtents.x, halfExtents.y);
+        case Type::Sphere:
+        case Type::Capsule:
+            break;
+    }
+    return halfExtents.x;
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ struct ShapeSpec {
     // The radius of the sphere swept for continuous collision: the shape's smallest
     // horizontal reach.
     float SweepRadius() const;
+    // Half the shape's thinnest extent: a step longer than this can carry it through something.
+    float SmallestHalfSize() const;
 };
 
 }  // namespace engine

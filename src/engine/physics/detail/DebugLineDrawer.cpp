@@ -1,7 +1,7 @@
-#include "engine/physics/DebugLineDrawer.h"
+#include "engine/physics/detail/DebugLineDrawer.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/PhysicsObject.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 namespace engine {
 

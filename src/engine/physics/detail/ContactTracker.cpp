@@ -1,11 +1,11 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/detail/ContactTracker.h"
 
 #include <algorithm>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/PhysicsObject.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 namespace engine {
 
@@ -19,7 +19,8 @@ std::vector<ContactBegin> ContactTracker::Update(btDispatcher& dispatcher) {
             continue;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& cp = manifold.getContactPoint(p);
-            if (cp.getDistance() >= TOUCH_DISTANCE)
+            // A point that took an impulse acted on the bodies, however far apart they were.
+            if (cp.getDistance() >= TOUCH_DISTANCE && cp.getAppliedImpulse() <= 0)
                 continue;
             Collider& cx = x->ColliderAt(cp.m_index0);
             Collider& cy = y->ColliderAt(cp.m_index1);

@@ -5,7 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include "engine/math/Ray.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 

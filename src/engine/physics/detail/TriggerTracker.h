@@ -4,8 +4,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
-#include "engine/physics/ColliderPair.h"
-#include "engine/physics/PairFilter.h"
+#include "engine/physics/detail/ColliderPair.h"
+#include "engine/physics/detail/PairFilter.h"
 
 namespace engine {
 

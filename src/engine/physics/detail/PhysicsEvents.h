@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/physics/Collision.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/TriggerTracker.h"
 
 namespace engine {
 

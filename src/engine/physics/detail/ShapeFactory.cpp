@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeFactory.h"
+#include "engine/physics/detail/ShapeFactory.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/physics/MaterialCombiner.h"
+#include "engine/physics/detail/MaterialCombiner.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObject.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/OverlapFilter.h"
+#include "engine/physics/detail/OverlapFilter.h"
 
 namespace engine {
 

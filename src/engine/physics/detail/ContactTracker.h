@@ -4,8 +4,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 
-#include "engine/physics/ColliderPair.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/detail/ColliderPair.h"
 
 namespace engine {
 
@@ -17,8 +17,9 @@ struct ContactBegin {
 };
 
 // Tells, step by step, which pairs of solid colliders began touching. A pair touches while one
-// of its contact points is closer than TOUCH_DISTANCE: points of a resting contact hover around
-// zero, so a stricter test would report a begin every few steps.
+// of its contact points is closer than TOUCH_DISTANCE (points of a resting contact hover around
+// zero, so a stricter test would report a begin every few steps) or took an impulse in the step:
+// whatever the solver pushed apart was a hit and is reported as one.
 class ContactTracker {
   public:
     static constexpr float TOUCH_DISTANCE = 0.001f;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/Pose.h"
 #include "engine/physics/ShapeSpec.h"
+#include "engine/physics/detail/Pose.h"
 
 namespace engine {
 

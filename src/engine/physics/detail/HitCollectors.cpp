@@ -1,12 +1,12 @@
-#include "engine/physics/HitCollectors.h"
+#include "engine/physics/detail/HitCollectors.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 namespace engine {
 

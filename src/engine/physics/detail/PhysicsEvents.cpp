@@ -1,10 +1,10 @@
-#include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/detail/PhysicsEvents.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 namespace engine {
 

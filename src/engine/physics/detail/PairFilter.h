@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/LayerMatrix.h"
-#include "engine/physics/PhysicsObject.h"
+#include "engine/physics/detail/LayerMatrix.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 namespace engine {
 

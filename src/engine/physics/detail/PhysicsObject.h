@@ -8,8 +8,8 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <LinearMath/btMotionState.h>
 
-#include "engine/physics/Pose.h"
 #include "engine/physics/ShapeSpec.h"
+#include "engine/physics/detail/Pose.h"
 
 namespace engine {
 

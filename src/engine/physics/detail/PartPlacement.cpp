@@ -1,4 +1,4 @@
-#include "engine/physics/PartPlacement.h"
+#include "engine/physics/detail/PartPlacement.h"
 
 #include "engine/physics/Collider.h"
 

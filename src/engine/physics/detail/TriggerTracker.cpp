@@ -1,4 +1,4 @@
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/detail/TriggerTracker.h"
 
 #include <algorithm>
 #include <iterator>

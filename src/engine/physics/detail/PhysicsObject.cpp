@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsObject.h"
+#include "engine/physics/detail/PhysicsObject.h"
 
 #include "engine/physics/Rigidbody.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/Pose.h"
+#include "engine/physics/detail/Pose.h"
 
 #include "engine/core/Transform.h"
 

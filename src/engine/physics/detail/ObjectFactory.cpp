@@ -1,13 +1,13 @@
-#include "engine/physics/ObjectFactory.h"
+#include "engine/physics/detail/ObjectFactory.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btDefaultMotionState.h>
 
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PartPlacement.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeFactory.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PartPlacement.h"
+#include "engine/physics/detail/ShapeFactory.h"
 
 namespace engine {
 

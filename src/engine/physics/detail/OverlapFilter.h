@@ -2,7 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
-#include "engine/physics/PairFilter.h"
+#include "engine/physics/detail/PairFilter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/PairFilter.h"
+#include "engine/physics/detail/PairFilter.h"
 
 namespace engine {
 

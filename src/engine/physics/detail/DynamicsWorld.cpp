@@ -1,0 +1,165 @@
+#include "engine/physics/detail/DynamicsWorld.h"
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/CollisionShapes/btCylinderShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/DiscSweep.h"
+#include "engine/physics/detail/PhysicsObject.h"
+
+namespace engine {
+
+namespace {
+
+// Passes of the clamping: stopping one body short can put it in another's way.
+constexpr int PASSES = 4;
+
+class FixedCollector : public btBroadphaseAabbCallback {
+  public:
+    FixedCollector(btBroadphaseProxy* self, btOverlapFilterCallback* filter,
+                   std::vector<btCollisionObject*>& out)
+        : self_(self), filter_(filter), out_(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (proxy == self_ || !object->isStaticOrKinematicObject() ||
+            !object->hasContactResponse()) {
+            return true;
+        }
+        if (filter_ &&
+            !filter_->needBroadphaseCollision(self_, const_cast<btBroadphaseProxy*>(proxy))) {
+            return true;
+        }
+        out_.push_back(object);
+        return true;
+    }
+
+  private:
+    btBroadphaseProxy* self_;
+    btOverlapFilterCallback* filter_;
+    std::vector<btCollisionObject*>& out_;
+};
+
+bool Overlap(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1,
+             const btVector3& hi1) {
+    for (int a = 0; a < 3; ++a) {
+        if (lo0[a] > hi1[a] || lo1[a] > hi0[a])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DynamicsWorld::SweptByUs(const btRigidBody& body) {
+    const PhysicsObject* object = PhysicsObject::Of(&body);
+    return object && object->kind == PhysicsObject::Kind::Body && !object->compound &&
+           object->parts.size() == 1 &&
+           object->body->collisionDetectionMode() == CollisionDetectionMode::Continuous &&
+           body.getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
+}
+
+// Stops `mover` (and `otherMover`, when the other object moves too) where they first touch.
+bool DynamicsWorld::ClampPair(Mover& mover, btCollisionObject& other, Mover* otherMover) {
+    btVector3 motion = mover.motion * mover.fraction;
+    if (otherMover)
+        motion -= otherMover->motion * otherMover->fraction;
+    DiscSweep::Hit hit;
+    auto result =
+        DiscSweep::Sweep(*static_cast<const btCylinderShape*>(mover.body->getCollisionShape()),
+                         mover.body->getWorldTransform(), motion, *other.getCollisionShape(),
+                         other.getWorldTransform(), hit);
+    if (result != DiscSweep::Result::Hit)
+        return false;
+    // A graze, or a touch so late that the solver resolves what is left, is not stopped.
+    float sink = -(1.0f - hit.fraction) * motion.dot(hit.normal);
+    if (sink <= ALLOWED_SINK)
+        return false;
+    // Still in each other's way after every pass: those two stay where they are.
+    float keep = finalPass_ ? 0.0f : hit.fraction;
+    mover.fraction *= keep;
+    if (otherMover)
+        otherMover->fraction *= keep;
+    return true;
+}
+
+void DynamicsWorld::ClampMotions(btScalar timeStep) {
+    movers_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (!body->isActive() || body->isStaticOrKinematicObject() ||
+            !body->getBroadphaseHandle()) {
+            continue;
+        }
+        btTransform predicted;
+        body->predictIntegratedTransform(timeStep, predicted);
+        btVector3 motion = predicted.getOrigin() - body->getWorldTransform().getOrigin();
+        btVector3 lo, hi, lo1, hi1;
+        body->getCollisionShape()->getAabb(body->getWorldTransform(), lo, hi);
+        lo1 = lo + motion;
+        hi1 = hi + motion;
+        lo.setMin(lo1);
+        hi.setMax(hi1);
+        movers_.push_back({body, motion, lo, hi, 1.0f, SweptByUs(*body)});
+    }
+    btOverlapFilterCallback* filter =
+        getBroadphase()->getOverlappingPairCache()->getOverlapFilterCallback();
+    for (int pass = 0; pass < PASSES; ++pass) {
+        finalPass_ = pass == PASSES - 1;
+        bool clamped = false;
+        for (std::size_t a = 0; a < movers_.size(); ++a) {
+            Mover& mover = movers_[a];
+            if (!mover.swept)
+                continue;
+            // The bounds of the motion still to be made.
+            btVector3 lo, hi;
+            mover.body->getCollisionShape()->getAabb(mover.body->getWorldTransform(), lo, hi);
+            btVector3 reach = mover.motion * mover.fraction;
+            btVector3 lo1 = lo + reach, hi1 = hi + reach;
+            lo.setMin(lo1);
+            hi.setMax(hi1);
+            fixed_.clear();
+            FixedCollector collector(mover.body->getBroadphaseHandle(), filter, fixed_);
+            getBroadphase()->aabbTest(lo, hi, collector);
+            for (btCollisionObject* other : fixed_)
+                clamped |= ClampPair(mover, *other, nullptr);
+            for (std::size_t b = 0; b < movers_.size(); ++b) {
+                Mover& other = movers_[b];
+                // A pair of swept bodies is handled once, from the first of the two.
+                if (b == a || (other.swept && b < a) || !Overlap(lo, hi, other.lo, other.hi))
+                    continue;
+                if (filter && !filter->needBroadphaseCollision(mover.body->getBroadphaseHandle(),
+                                                               other.body->getBroadphaseHandle())) {
+                    continue;
+                }
+                clamped |= ClampPair(mover, *other.body, &other);
+            }
+        }
+        if (!clamped)
+            break;
+    }
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    ClampMotions(timeStep);
+    // Bullet integrates the velocities over the whole step: hand it the share of them that
+    // reaches the touch, and give the full velocities back for the next step's contact.
+    saved_.clear();
+    auto& saved = saved_;
+    for (const Mover& mover : movers_) {
+        if (mover.fraction >= 1.0f)
+            continue;
+        saved.push_back(
+            {mover.body, mover.body->getLinearVelocity(), mover.body->getAngularVelocity()});
+        mover.body->setLinearVelocity(saved.back().linear * mover.fraction);
+        mover.body->setAngularVelocity(saved.back().angular * mover.fraction);
+    }
+    btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+    for (const Saved& s : saved) {
+        s.body->setLinearVelocity(s.linear);
+        s.body->setAngularVelocity(s.angular);
+    }
+}
+
+}  // namespace engine

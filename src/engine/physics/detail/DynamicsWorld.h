@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace engine {
+
+// Bullet's world with our own continuous collision for discs. Bullet sweeps a sphere only for
+// steps longer than a threshold and, before the solver, turns what the sweep finds into
+// predictive contacts that cap the approach speed with no bounce, so a wall gives back a share
+// of the speed that depends on where in the step the hit falls. Here every upright disc with
+// continuous collision is swept exactly (DiscSweep) after the solver, at any speed, against
+// static and kinematic objects and, by relative motion, against the other moving bodies; a body
+// that would touch something within the step stops where it touches, keeping its velocity, so
+// the next step's contact bounces it with the full restitution. Other bodies keep Bullet's
+// sweep.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Deeper than this at the end of a step is stopped short; the contact solver resolves less.
+    static constexpr float ALLOWED_SINK = 0.005f;
+    // Whether `body` is swept by us rather than by Bullet.
+    static bool SweptByUs(const btRigidBody& body);
+
+  protected:
+    void integrateTransforms(btScalar timeStep) override;
+
+  private:
+    struct Mover {
+        btRigidBody* body;
+        btVector3 motion;
+        btVector3 lo, hi;  // the bounds of the whole motion
+        float fraction;
+        bool swept;
+    };
+    bool ClampPair(Mover& mover, btCollisionObject& other, Mover* otherMover);
+    void ClampMotions(btScalar timeStep);
+
+    struct Saved {
+        btRigidBody* body;
+        btVector3 linear, angular;
+    };
+    std::vector<Mover> movers_;
+    std::vector<Saved> saved_;
+    bool finalPass_ = false;
+    std::vector<btCollisionObject*> fixed_;
+};
+
+}  // namespace engine
