@@ -73,9 +73,9 @@ TEST_F(GuideLineTest, AWallAddsABounceAndTriggersOtherThanObstaclesDoNot) {
     input->DrawGuideLine({0, 0, 0}, dir, 12.0f);
     auto drawn = Drawn();
     ASSERT_EQ(drawn.size(), 2u);
-    // The bounce point lies one unit short of the contact, measured from the sweep's origin.
-    float d = 6.0f * std::sqrt(2.0f) - 1.0f - 0.02f * std::sqrt(2.0f);
-    ExpectNear(drawn[0].second, dir * d);
+    // The line bends on the wall's face, where the aim meets it.
+    ExpectNear(drawn[0].second, {6, 0, 6});
+    ExpectNear(drawn[1].first, {6, 0, 6});
     EXPECT_LT(drawn[1].second.z, 6.0f);  // reflected back down the board
     EXPECT_GT(drawn[1].second.x, drawn[1].first.x);
 }
@@ -86,7 +86,7 @@ TEST_F(GuideLineTest, AnObstacleEndsTheLine) {
     input->DrawGuideLine({0, 0, 0}, {0, 0, 1}, 12.0f);
     auto drawn = Drawn();
     ASSERT_EQ(drawn.size(), 1u);
-    ExpectNear(drawn[0].second, {0, 0, 4 - 0.5f - 0.02f - 1});
+    ExpectNear(drawn[0].second, {0, 0, 4 - 0.5f});  // on the obstacle's near face
 }
 
 TEST_F(GuideLineTest, SegmentsFadeByTheirShareOfTheLengthStillRemaining) {
