@@ -1,5 +1,6 @@
 #include "game/game_flow/GameCarromManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/audio/EffectManager.h"
@@ -33,7 +34,11 @@ void GameCarromManager::NextCarrom() {
     }
     interaction::ACheckPoint* checkPoint = GameManager::currentCheckPoint.get();
     engine::Scene* scene = engine::Scene::Current();
-    if (!checkPoint || !carromTemplate || !scene)
+    if (!carromTemplate) {
+        engine::Log::Error("no carrom template is set; the next carrom cannot spawn");
+        return;
+    }
+    if (!checkPoint || !scene)
         return;
     engine::Vector3 position = checkPoint->GetRespawnPosition();
     engine::GameObject* piece =

@@ -1,6 +1,11 @@
 #include "game/game_flow/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/audio/AudioManager.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameLoader.h"
@@ -32,6 +37,45 @@ bool IsDebug() {
 
 }  // namespace
 
+LevelBounds LevelBounds::Measure(const engine::Transform& root) {
+    LevelBounds bounds;
+    for (engine::Collider* collider :
+         root.gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+        const engine::Transform& t = collider->transform();
+        engine::ShapeSpec shape = collider->Shape(t.lossyScale());
+        engine::Vector3 centre = t.TransformPoint(collider->center);
+        // The shape's half extents turned with its object, as a box around the world axes.
+        engine::Vector3 reach{0, 0, 0};
+        for (int axis = 0; axis < 3; ++axis) {
+            engine::Vector3 half{0, 0, 0};
+            half[axis] = shape.halfExtents[axis];
+            engine::Vector3 turned = t.rotation() * half;
+            for (int i = 0; i < 3; ++i)
+                reach[i] += std::abs(turned[i]);
+        }
+        engine::Vector3 low = centre - reach;
+        engine::Vector3 high = centre + reach;
+        for (int i = 0; i < 3; ++i) {
+            bounds.min[i] = bounds.measured ? std::min(bounds.min[i], low[i]) : low[i];
+            bounds.max[i] = bounds.measured ? std::max(bounds.max[i], high[i]) : high[i];
+        }
+        bounds.measured = true;
+    }
+    return bounds;
+}
+
+bool LevelBounds::Holds(const engine::Vector3& point) const {
+    if (!measured)
+        return true;
+    if (point.y < min.y - FALL_MARGIN)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (point[i] < min[i] - MARGIN || point[i] > max[i] + MARGIN)
+            return false;
+    }
+    return true;
+}
+
 void GameManager::InitializeLevel() {
     GameLoader* loader = gameLoader.get();
     LevelManager* manager = LevelManager::Instance();
@@ -49,6 +93,8 @@ void GameManager::InitializeLevel() {
         return;
     }
 
+    // Measured once here: pieces compare their position with it every frame.
+    levelBounds = LevelBounds::Measure(*root);
     std::vector<engine::Transform*> leaves = player::Util::GetDeepestChildren(*root);
     if (PalletSystem* palette = loader ? loader->GetComponent<PalletSystem>() : nullptr) {
         palette->ChangePallet(leaves, chapter);
@@ -105,6 +151,7 @@ void GameManager::ResetManager() {
     outcome = Outcome::None;
     trajectory = false;
     stars = 0;
+    levelBounds = {};
 }
 
 void GameManager::WinEvent() {

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/game_flow/GameManager.h"
+#include "game/game_flow/GameStateManager.h"
 #include "game/piece/Player.h"
 #include "game/shared/ICollidable.h"
 #include "game/shared/IGoal.h"
@@ -45,7 +46,9 @@ void Interaction::CheckLevelClear() {
         return;
     engine::Collider* collider = hit.collider.get();
     auto* goal = collider ? collider->gameObject().GetComponent<interaction::IGoal>() : nullptr;
-    if (!goal)
+    // Play goes on behind the win or lose page; another end point reached then must not
+    // change what the attempt was won with.
+    if (!goal || controller::GameStateManager::isEnded)
         return;
     controller::GameManager::stars = goal->StarCount();
     controller::GameManager::WinEvent();

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/game_flow/GameCarromManager.h"
+#include "game/game_flow/GameManager.h"
 #include "game/piece/CameraManager.h"
 #include "game/piece/Interaction.h"
 #include "game/piece/Player.h"
@@ -23,6 +25,9 @@ void Movement::FixedUpdate() {
     if (!body)
         return;
     float dt = engine::Time::fixedDeltaTime;
+    // The physics step that follows this call applies the shot's force.
+    if (pendingShot == PendingShot::Released)
+        pendingShot = PendingShot::Applied;
     currentVelocity = engine::math::Lerp(body->velocity(), engine::math::ZERO, decayRate * dt);
     body->SetVelocity(currentVelocity);
     fu_sin = engine::math::Clamp01(engine::math::Magnitude(currentVelocity) / 60.0f) * 90.0f;
@@ -34,8 +39,12 @@ void Movement::FixedUpdate() {
         engine::math::Lerp(transform().position(), forceMoveLocation, dt * 10.0f));
     if (engine::math::Distance(transform().position(), forceMoveLocation) <= 0.01f) {
         transform().SetPosition(forceMoveLocation);
-        if (TouchInput* input = piece->touchInput.get())
-            input->EnableMovement();
+        // Only the piece in play gets the flick back, and only with a move to spend: a glide of
+        // an earlier piece, or one after the last flick, must not open a shot that is not there.
+        if (piece->isActive && controller::GameCarromManager::moveLeft > 0) {
+            if (TouchInput* input = piece->touchInput.get())
+                input->EnableMovement();
+        }
         forceMove = false;
     }
 }
@@ -45,10 +54,28 @@ void Movement::Update() {
     engine::Rigidbody* body = piece ? piece->rigid.get() : nullptr;
     if (!body)
         return;
+    if (!controller::GameManager::levelBounds.Holds(transform().position())) {
+        // Fallen through or flown off the board: it would never come to rest, and the queue
+        // would wait for it for ever.
+        engine::Log::Info("a carrom left the level and is destroyed");
+        piece->SelfSoftDestruct();
+        return;
+    }
+    if (pendingShot == PendingShot::Released)
+        return;  // the shot's force is not in the velocity yet
+    bool shotApplied = pendingShot == PendingShot::Applied;
+    pendingShot = PendingShot::None;
     float speed = engine::math::Magnitude(body->velocity());
     if (!piece->isMoving)
         piece->isMoving = speed > 1.0f;
-    if (!piece->isMoving || forceMove)
+    if (!piece->isMoving) {
+        // A shot that left the piece below the moving speed still ends its turn when it was the
+        // last one; the stop handling would otherwise never run for it.
+        if (shotApplied && !forceMove)
+            Check();
+        return;
+    }
+    if (forceMove)
         return;
     currentMag = speed;
     if (speed < magThreshold)
@@ -57,6 +84,7 @@ void Movement::Update() {
 
 void Movement::Check() {
     Player* self = player.get();
+    pendingShot = PendingShot::None;
     if (self) {
         self->isMoving = false;
         if (engine::Rigidbody* body = self->rigid.get())
@@ -73,7 +101,9 @@ void Movement::Check() {
             continue;
         if (p->isActive)
             active = p;
-        if (p->isMoving) {
+        Movement* motion = p->movement.get();
+        bool shotPending = motion && motion->ShotPending() && p->gameObject().activeInHierarchy();
+        if (p->isMoving || shotPending) {
             allStill = false;
         } else if (p->gameObject().activeInHierarchy()) {
             if (Interaction* interaction = p->interaction.get())

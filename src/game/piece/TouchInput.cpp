@@ -13,6 +13,8 @@
 #include "game/piece/CameraManager.h"
 #include "game/piece/GuideLine.h"
 #include "game/piece/IndicatorController.h"
+#include "game/piece/Movement.h"
+#include "game/piece/Player.h"
 #include "game/shared/IBlocker.h"
 #include "game/shared/IClickable.h"
 
@@ -123,6 +125,10 @@ void TouchInput::EndDrag(const Vector3& clickPosition) {
         if (auto* body =
                 carrom ? carrom->GetComponentInChildren<engine::Rigidbody>(true) : nullptr) {
             body->AddForce(enddrag_force);
+            // The force acts in the next physics step; until then the piece counts as moving.
+            Player* piece = carrom->GetComponentInChildren<Player>(true);
+            if (Movement* motion = piece ? piece->movement.get() : nullptr)
+                motion->MarkShot();
         }
         controller::GameCarromManager::UseMove();
         movementEnabled = controller::GameCarromManager::moveLeft > 0;
@@ -147,44 +153,89 @@ void TouchInput::OnTouchAction(const Vector3& clickPosition) {
         clickable->ClickAction();
 }
 
+namespace {
+
+constexpr float GUIDE_RADIUS = 0.02f;
+// Each segment's sweep begins this far along the line from the segment's start, past the piece
+// that shoots; a ray from the start covers the stretch before it.
+constexpr float GUIDE_LEAD = 1.0f;
+// Nearer than this, a hit is where the segment starts: the face it just bounced off.
+constexpr float GUIDE_MIN_HIT = 1e-3f;
+
+// The first of `hits` (nearest first) that the line cannot pass: a solid collider or an
+// obstacle's volume. The piece that shoots is not in its own way: the line starts inside it and
+// crosses it again after bouncing straight back. Colliders that the query began inside are left
+// out: a sweep reports them with neither a point nor a face, and the ray from the segment's start
+// meets their face. So is the face the segment starts on.
+const engine::RaycastHit* FirstStop(const std::vector<engine::RaycastHit>& hits,
+                                    const engine::GameObject* shooter, bool& obstacle) {
+    for (const engine::RaycastHit& hit : hits) {
+        engine::Collider* collider = hit.collider.get();
+        if (!collider || hit.distance <= GUIDE_MIN_HIT)
+            continue;
+        if (shooter && collider->transform().IsChildOf(shooter->transform()))
+            continue;
+        obstacle =
+            collider->isTrigger && collider->gameObject().GetComponent<interaction::IBlocker>();
+        if (collider->isTrigger && !obstacle)
+            continue;
+        return &hit;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void TouchInput::DrawGuideLine(Vector3 start, Vector3 dir, float maxDistance) {
     GuideLine* line = guideLine.get();
     engine::PhysicsWorld* physics = Physics();
     if (!line)
         return;
+    // The line is drawn from the carrom in play.
+    const engine::GameObject* shooter = controller::GameCarromManager::carrom.get();
     int n = line->maxLineCount;
     std::vector<Vector3> points{start};
     float remaining = maxDistance;
     while (remaining > 0 && n >= 1) {
         --n;
-        std::vector<engine::RaycastHit> hits;
+        engine::Ray aim{start, engine::math::Normalized(dir)};
+        std::vector<engine::RaycastHit> closeHits, farHits, lineHits;
         if (physics) {
-            hits = physics->SphereCastAll({start + dir * 1.0f, engine::math::Normalized(dir)},
-                                          0.02f, remaining, ~GUIDE_IGNORED_LAYERS);
+            closeHits =
+                physics->RaycastAll(aim, GUIDE_LEAD + 2 * GUIDE_RADIUS, ~GUIDE_IGNORED_LAYERS);
+            farHits =
+                physics->SphereCastAll({start + aim.direction * GUIDE_LEAD, aim.direction},
+                                       GUIDE_RADIUS, remaining - GUIDE_LEAD, ~GUIDE_IGNORED_LAYERS);
         }
-        const engine::RaycastHit* nearest = nullptr;
-        bool nearestIsObstacle = false;
-        for (const engine::RaycastHit& hit : hits) {
-            engine::Collider* collider = hit.collider.get();
-            if (!collider)
-                continue;
-            bool obstacle =
-                collider->isTrigger && collider->gameObject().GetComponent<interaction::IBlocker>();
-            if (collider->isTrigger && !obstacle)
-                continue;
-            if (!nearest || hit.distance < nearest->distance) {
-                nearest = &hit;
-                nearestIsObstacle = obstacle;
+        bool obstacle = false;
+        // How far along the line the hit lies: the ray measures from the start, the sweep from
+        // its own origin.
+        const engine::RaycastHit* nearest = FirstStop(closeHits, shooter, obstacle);
+        float d = nearest ? nearest->distance : 0.0f;
+        if (!nearest) {
+            nearest = FirstStop(farHits, shooter, obstacle);
+            d = nearest ? GUIDE_LEAD + nearest->distance : 0.0f;
+            // The sweep touches up to its radius off the line; the line itself meets that face
+            // where a ray along it does (unless the sweep only grazed an edge).
+            if (nearest) {
+                lineHits = physics->RaycastAll(aim, d + 2 * GUIDE_RADIUS, ~GUIDE_IGNORED_LAYERS);
+                for (const engine::RaycastHit& hit : lineHits) {
+                    if (hit.collider == nearest->collider && hit.distance > GUIDE_MIN_HIT) {
+                        nearest = &hit;
+                        d = hit.distance;
+                        break;
+                    }
+                }
             }
         }
-        if (!nearest || nearest->distance >= remaining) {
+        if (!nearest || d >= remaining) {
             points.push_back(start + dir * remaining);
             break;
         }
-        if (nearestIsObstacle)
+        if (obstacle)
             n = 0;
-        float d = nearest->distance;
-        points.push_back(start + dir * d);
+        // The line bends where it meets the face.
+        points.push_back(nearest->point);
         remaining -= d;
         dir = engine::math::Reflect(dir, nearest->normal);
         dir.y = 0;
