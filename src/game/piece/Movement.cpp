@@ -39,6 +39,8 @@ void Movement::FixedUpdate() {
         engine::math::Lerp(transform().position(), forceMoveLocation, dt * 10.0f));
     if (engine::math::Distance(transform().position(), forceMoveLocation) <= 0.01f) {
         transform().SetPosition(forceMoveLocation);
+        body->SetUseGravity(true);
+        body->SetVelocity(engine::math::ZERO);
         // Only the piece in play gets the flick back, and only with a move to spend: a glide of
         // an earlier piece, or one after the last flick, must not open a shot that is not there.
         if (piece->isActive && controller::GameCarromManager::moveLeft > 0) {
@@ -123,8 +125,12 @@ void Movement::ForceMove(const engine::Vector3& location) {
         if (TouchInput* input = piece->touchInput.get())
             input->DisableMovement();
     }
-    if (piece && piece->rigid)
-        piece->rigid->SetVelocity(engine::math::ZERO);
+    if (engine::Rigidbody* body = piece ? piece->rigid.get() : nullptr) {
+        // The glide moves the piece by its transform alone: without gravity no fall builds up
+        // in the body while the glide keeps lifting it to the target's height.
+        body->SetVelocity(engine::math::ZERO);
+        body->SetUseGravity(false);
+    }
     forceMoveLocation = location;
     forceMove = true;
 }

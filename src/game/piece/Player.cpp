@@ -19,6 +19,9 @@ void Player::Awake() {
 }
 
 void Player::SelfDestruct() {
+    // Out of play at once: a piece spawned in the same frame (a reload, a retry) must not meet
+    // this one in the fixed steps left before the end of the frame removes it.
+    gameObject().SetActive(false);
     scene().Destroy(gameObject());
 }
 
