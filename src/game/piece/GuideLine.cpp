@@ -1,5 +1,7 @@
 #include "game/piece/GuideLine.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
 

@@ -1,5 +1,6 @@
 #include "game/piece/TouchInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/DebugLineDrawer.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletMath.h"
 
