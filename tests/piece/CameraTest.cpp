@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventList.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/piece/CameraControl.h"
 #include "game/piece/CameraFollow.h"
@@ -40,6 +41,17 @@ TEST_F(CameraTest, AtRestItSettlesBehindTheCarromAtItsRestHeight) {
     EXPECT_NEAR(p.y, 30, 1e-4f);
     EXPECT_NEAR(p.z, 7 + camera::CameraFollow::CAMERA_Z, 1e-4f);
     EXPECT_NEAR(cam->eulerAngles().x, 45, 1e-2f);
+}
+
+TEST_F(CameraTest, ButtonsMayRaiseOrLowerTheRestHeight) {
+    auto* follow = scene().Find("Root/Camera")->GetComponent<camera::CameraFollow>();
+    engine::EventList onClick;
+    ASSERT_TRUE(onClick.AddBinding(*follow, "TransformHeight", 4.5f));
+    ASSERT_TRUE(onClick.AddBinding(*follow, "TransformHeight", -2));  // a whole number will do
+    Step(1, 0.02f);
+    onClick.Invoke();
+    Step(3, 0.02f);
+    EXPECT_NEAR(cam->position().y, 32.5f, 1e-4f);
 }
 
 TEST_F(CameraTest, ThePullSinksItAndTheSpeedRaisesIt) {
