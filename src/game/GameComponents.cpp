@@ -36,6 +36,7 @@
 #include "game/progress/SettingsManager.h"
 #include "game/screens/PageManager.h"
 #include "game/screens/StartSplash.h"
+#include "game/transformations/TransformationComponents.h"
 
 namespace game {
 
@@ -167,6 +168,7 @@ void RegisterGameComponents() {
         RegisterPiece(r);
         RegisterLevelObjects(r);
         RegisterServices(r);
+        transformation::RegisterTransformationComponents(r);
         return true;
     }();
     (void)registered;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,11 @@
 #include "game/progress/LevelLoader.h"
 #include "game/progress/LevelManager.h"
 #include "game/screens/PageManager.h"
+#include "game/shared/TransformationState.h"
+#include "game/transformations/Expanding.h"
+#include "game/transformations/Fading.h"
+#include "game/transformations/Moving.h"
+#include "game/transformations/Spinning.h"
 
 namespace game {
 
@@ -153,6 +160,11 @@ const char* RecordKind(const controller::IState& record) {
         return "destructible";
     if (dynamic_cast<const controller::KeyState*>(&record))
         return "key";
+    if (dynamic_cast<const transformation::TransformationState<engine::Vector3>*>(&record) ||
+        dynamic_cast<const transformation::TransformationState<engine::Quaternion>*>(&record) ||
+        dynamic_cast<const transformation::TransformationState<float>*>(&record) ||
+        dynamic_cast<const transformation::TransformationState<std::any>*>(&record))
+        return "transformation";
     return "other";
 }
 
@@ -164,6 +176,58 @@ Json Registry() {
         counts[kind] = counts.value(kind, 0) + 1;
     }
     return counts;
+}
+
+// The platform kinds: the step machine's counters and the value each drives.
+template <class T>
+void Stepped(Json& out, const transformation::SteppedTransformation<T>& t) {
+    out["kind"] = t.Kind();
+    out["currentSequence"] = t.currentSequence;
+    out["currentTime"] = t.currentTime;
+    out["locked"] = t.locked;
+}
+
+// Every transformation of the level in the order the game loader steps them. Kinds without a
+// driven value (blowers, polars) show their kind and counters.
+Json Transformations() {
+    Json out = Json::array();
+    const controller::GameLoader* loader = controller::GameManager::gameLoader.get();
+    if (!loader)
+        return out;
+    for (const auto& handle : loader->transformations) {
+        transformation::ITransformation* t = handle.get();
+        auto* component = dynamic_cast<engine::Component*>(t);
+        if (!t || !component) {
+            out.push_back({{"alive", false}});
+            continue;
+        }
+        Json entry = {{"name", component->gameObject().name()}};
+        if (auto* moving = dynamic_cast<transformation::Moving*>(t)) {
+            Stepped(entry, *moving);
+            entry["position"] = Vec(moving->transform().position());
+        } else if (auto* spinning = dynamic_cast<transformation::Spinning*>(t)) {
+            Stepped(entry, *spinning);
+            entry["rotation"] = Vec(engine::math::EulerAngles(spinning->transform().rotation()));
+        } else if (auto* expanding = dynamic_cast<transformation::Expanding*>(t)) {
+            Stepped(entry, *expanding);
+            entry["scale"] = Vec(expanding->transform().localScale());
+        } else if (auto* fading = dynamic_cast<transformation::Fading*>(t)) {
+            Stepped(entry, *fading);
+            entry["opacity"] = fading->alpha;
+            entry["solid"] = fading->solid();
+        } else {
+            const engine::ComponentType* type =
+                engine::ComponentRegistry::Instance().TypeOf(*component);
+            entry["kind"] = type ? type->name : std::string("unknown");
+            if (t->ValueType() == transformation::ValueTypeName<std::any>()) {
+                auto data = t->GetData<std::any>();
+                entry["currentSequence"] = data.currentSequence;
+                entry["currentTime"] = data.currentTime;
+            }
+        }
+        out.push_back(std::move(entry));
+    }
+    return out;
 }
 
 Json CurrentCheckPoint() {
@@ -205,6 +269,7 @@ Json GameStateDump(const engine::Scene& scene) {
         {"healingCoins", Hidden<interaction::HealingCoin>("collected")},
         {"walls", Hidden<interaction::BreakableWall>("broken")},
         {"registry", Registry()},
+        {"transformations", Transformations()},
         {"currentCheckPoint", CurrentCheckPoint()},
         {"chapter",
          manager ? Json(std::string(engine::EnumName(manager->ChapterIndex()))) : Json(nullptr)},
