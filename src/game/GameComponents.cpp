@@ -156,7 +156,10 @@ void RegisterServices(ComponentRegistry& r) {
     r.Register<PalletSystem>("PalletSystem").Field("chapterPallets", &PalletSystem::chapterPallets);
     r.Register<SettingsManager>("SettingsManager")
         .Method("SetSound", &SettingsManager::SetSound)
-        .Method("SetVibration", &SettingsManager::SetVibration);
+        .Method("SetVibration", &SettingsManager::SetVibration)
+        .Method("SetReducedMotion", &SettingsManager::SetReducedMotion)
+        .Method("SetShapeCues", &SettingsManager::SetShapeCues)
+        .Method("SetLeftHanded", &SettingsManager::SetLeftHanded);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace controller {
 
-// The player's sound and vibration switches for this run (not saved: both start on).
+// The player's switches: sound and vibration, and the accessibility choices (reduced motion,
+// shape cues on end points, a left-handed HUD).
 class SettingsManager : public engine::Component {
   public:
     static inline engine::Handle<SettingsManager> _instance;
@@ -15,6 +16,12 @@ class SettingsManager : public engine::Component {
     bool Vibration() const { return _vibration; }
     void SetSound(bool on) { _sound = on; }
     void SetVibration(bool on) { _vibration = on; }
+    bool ReducedMotion() const { return _reducedMotion; }  // no camera shake, wobble or jolt
+    bool ShapeCues() const { return _shapeCues; }          // star marks on end points
+    bool LeftHanded() const { return _leftHanded; }        // corner buttons mirrored
+    void SetReducedMotion(bool on) { _reducedMotion = on; }
+    void SetShapeCues(bool on) { _shapeCues = on; }
+    void SetLeftHanded(bool on) { _leftHanded = on; }
 
     void Awake() override {
         if (!_instance)
@@ -24,6 +31,9 @@ class SettingsManager : public engine::Component {
   private:
     bool _sound = true;
     bool _vibration = true;
+    bool _reducedMotion = false;
+    bool _shapeCues = false;
+    bool _leftHanded = false;
 };
 
 }  // namespace controller
