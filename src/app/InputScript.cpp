@@ -43,12 +43,10 @@ std::unique_ptr<InputScript> InputScript::Load(const std::string& path, engine::
     }
     std::stringstream text;
     text << in.rdbuf();
-    engine::Json json = engine::Json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        errors.push_back({path, "", "invalid JSON"});
+    std::optional<engine::Json> json = engine::ParseJson(path, text.str(), errors);
+    if (!json)
         return nullptr;
-    }
-    return FromJson(json, path, scene, errors);
+    return FromJson(*json, path, scene, errors);
 }
 
 std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,

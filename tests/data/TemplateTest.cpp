@@ -215,6 +215,44 @@ TEST_F(Templates, MalformedJsonGivesTheLineAndColumn) {
     EXPECT_THAT(error, HasSubstr("inline.json: line 3, column 12: invalid JSON: "));
 }
 
+TEST_F(Templates, ANumberOutOfRangeIsReportedWithItsPosition) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    // The column is that of the number's last character.
+    const Case cases[] = {
+        {"{\n  \"layer\": 1e400\n}", "inline.json: line 2, column 16: invalid JSON: "},
+        {"{\"scale\": [1, -1e400, 1]}", "inline.json: line 1, column 20: invalid JSON: "},
+    };
+    for (const Case& c : cases) {
+        std::string error = OnlyError(c.json);
+        EXPECT_THAT(error, HasSubstr(c.error)) << c.json;
+        EXPECT_THAT(error, HasSubstr("1e400")) << c.json;
+    }
+}
+
+TEST_F(Templates, ANameTooLongForAFileIsAnUnknownTemplate) {
+    const std::string longName(5000, 'w');
+    const std::string cases[] = {
+        R"({"prefab": ")" + longName + R"("})",
+        R"({"components": [{"type": "Everything", "spawn": {"template": ")" + longName + R"("}}]})",
+        R"({"prefab": ")" + longName + R"(.json"})",
+    };
+    for (const std::string& json : cases) {
+        EXPECT_THAT(OnlyError(json), HasSubstr("no template named")) << json.substr(0, 40);
+    }
+}
+
+TEST_F(Templates, AMissingSceneFileSaysWhereItWasLookedFor) {
+    std::vector<engine::DataError> errors;
+    EXPECT_EQ(library().Load("scenes/no-such-scene.json", errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string error = errors.front().ToString();
+    EXPECT_THAT(error, HasSubstr("file not found"));
+    EXPECT_THAT(error, HasSubstr(FLICKBOARD_DATA_DIR "/scenes/no-such-scene.json"));
+}
+
 TEST_F(Templates, AFaultyTemplateLeavesNothingBehindAndRunsNoHook) {
     auto result = Build(R"({"name": "Root", "components": [{"type": "Everything"}],
         "children": [{"name": "Good", "components": [{"type": "Target"}]},

@@ -25,34 +25,14 @@ std::string DefaultDataDir() {
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string file,
                                                 const std::string& text,
                                                 std::vector<DataError>& errors) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        // Parse again with exceptions only to learn where it failed.
-        try {
-            Json again = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            std::size_t line = 1, column = 1;
-            for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-                if (text[i] == '\n') {
-                    ++line;
-                    column = 1;
-                } else {
-                    ++column;
-                }
-            }
-            std::string what = e.what();
-            std::size_t colon = what.rfind(": ");
-            errors.push_back(
-                {file, "line " + std::to_string(line) + ", column " + std::to_string(column),
-                 "invalid JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2))});
-        }
+    std::optional<Json> json = ParseJson(file, text, errors);
+    if (!json)
         return nullptr;
-    }
-    if (!json.is_object()) {
+    if (!json->is_object()) {
         errors.push_back({file, "", "a template must be a JSON object"});
         return nullptr;
     }
-    return std::make_shared<const Template>(std::move(name), std::move(file), std::move(json));
+    return std::make_shared<const Template>(std::move(name), std::move(file), std::move(*json));
 }
 
 TemplateLibrary::TemplateLibrary(std::string dataDir) : dataDir_(std::move(dataDir)) {}
@@ -70,11 +50,16 @@ void TemplateLibrary::SetDefaultDataDir(std::string dataDir) {
 
 std::optional<std::string> TemplateLibrary::PathOf(const std::string& name) const {
     namespace fs = std::filesystem;
+    // A name the file system refuses (one longer than a file name may be) names no file.
+    auto isFile = [](const fs::path& path) {
+        std::error_code error;
+        return fs::is_regular_file(path, error);
+    };
     if (name.ends_with(".json")) {  // a file named directly, as on the command line
-        if (fs::is_regular_file(name))
+        if (isFile(name))
             return name;
         fs::path inData = fs::path(dataDir_) / name;
-        if (fs::is_regular_file(inData))
+        if (isFile(inData))
             return inData.string();
         return std::nullopt;
     }
@@ -82,7 +67,7 @@ std::optional<std::string> TemplateLibrary::PathOf(const std::string& name) cons
         return std::nullopt;
     for (const fs::path& candidate : {fs::path(dataDir_) / "templates" / (name + ".json"),
                                       fs::path(dataDir_) / (name + ".json")}) {
-        if (fs::is_regular_file(candidate))
+        if (isFile(candidate))
             return candidate.string();
     }
     return std::nullopt;
@@ -93,6 +78,17 @@ std::shared_ptr<const Template> TemplateLibrary::Load(const std::string& name,
     if (auto it = cache_.find(name); it != cache_.end())
         return it->second;
     std::optional<std::string> path = PathOf(name);
+    if (!path && name.ends_with(".json")) {
+        // A file named directly: say both places it was looked for.
+        namespace fs = std::filesystem;
+        std::error_code error;
+        fs::path here = fs::absolute(name, error);
+        errors.push_back({name, "",
+                          "no template named \"" + name + "\": file not found, looked for " +
+                              (error ? name : here.string()) + " and " +
+                              (fs::path(dataDir_) / name).string()});
+        return nullptr;
+    }
     if (!path) {
         errors.push_back({name, "", "no template named \"" + name + "\" in " + dataDir_});
         return nullptr;

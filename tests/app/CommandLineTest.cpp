@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/Runner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+std::optional<int> Parse(std::vector<std::string> args, app::Options& options) {
+    args.insert(args.begin(), "flickboard");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    return app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+// A file in the temporary folder, removed when the test ends.
+class TempFile {
+  public:
+    TempFile(const std::string& name, const std::string& text)
+        : path_((std::filesystem::temp_directory_path() / name).string()) {
+        std::ofstream(path_) << text;
+    }
+    ~TempFile() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+TEST(CommandLine, RefusesValuesThatWouldRunTheGameWrongly) {
+    const TempFile script("command-line-script.json", R"({"steps": []})");
+    const TempFile recording("command-line-recording.json", R"({"frames": []})");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--dt", "nan"},
+        {"--dt", "inf"},
+        {"--dt", "-0.1"},
+        {"--dt", "abc"},
+        {"--dt", "0.1s"},
+        {"--size", "10x10junk"},
+        {"--size", "10x10 "},
+        {"--size", " 10x10"},
+        {"--size", "+10x10"},
+        {"--size", "10x"},
+        {"--input", script.path(), "--replay", recording.path()},
+        {"--data", "no-such-data-folder"},
+    };
+    for (const auto& args : cases) {
+        app::Options options;
+        std::optional<int> exitCode = Parse(args, options);
+        const std::string shown = testing::PrintToString(args);
+        EXPECT_NE(exitCode.value_or(0), 0) << shown;
+    }
+}
+
+TEST(CommandLine, AcceptsWhatTheRefusalsBorderOn) {
+    app::Options options;
+    EXPECT_EQ(Parse({"--dt", "0.02", "--size", "10x20", "--data", FLICKBOARD_DATA_DIR}, options),
+              std::nullopt);
+    EXPECT_FLOAT_EQ(options.dt, 0.02f);
+    EXPECT_EQ(options.width, 10);
+    EXPECT_EQ(options.height, 20);
+}
+
+TEST(InputFiles, SyntaxFaultsGiveTheLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{\"steps\": [\n  {\"wait\": 2},\n  {\"wait\" 2}\n]}", "line 3, column 11: invalid JSON"},
+        {"{\"steps\": [{\"wait\": 1e400}]}", "line 1, column 25: invalid JSON: number overflow"},
+    };
+    for (const Case& c : cases) {
+        const TempFile file("input-script-fault.json", c.text);
+        engine::Scene scene;
+        std::vector<engine::DataError> errors;
+        EXPECT_EQ(app::InputScript::Load(file.path(), scene, errors), nullptr) << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_EQ(errors.front().file, file.path());
+        EXPECT_THAT(errors.front().ToString(), HasSubstr(c.error)) << c.text;
+    }
+}
+
+TEST(InputFiles, AReplayWithANumberOutOfRangeFailsTheRunWithItsPosition) {
+    const TempFile replay("replay-out-of-range.json", "{\"frames\": [{\"dt\": 1e400}]}");
+    app::Options options;
+    ASSERT_EQ(Parse({"--headless", "--replay", replay.path()}, options), std::nullopt);
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    EXPECT_EQ(app::Run(options), 1);
+    engine::Log::SetEcho(true);
+    EXPECT_TRUE(engine::Log::Contains(
+        engine::LogLevel::Error,
+        replay.path() + ": line 1, column 24: invalid JSON: number overflow parsing '1e400'"));
+}
+
+}  // namespace
