@@ -17,6 +17,7 @@
 #include "game/level_objects/Obstacle.h"
 #include "game/level_objects/PowerWall.h"
 #include "game/level_objects/StartingPoint.h"
+#include "game/level_objects/SwitchComponents.h"
 #include "game/level_objects/Teleporter.h"
 #include "game/piece/CameraControl.h"
 #include "game/piece/CameraFollow.h"
@@ -172,6 +173,7 @@ void RegisterGameComponents() {
         RegisterLevelObjects(r);
         RegisterServices(r);
         transformation::RegisterTransformationComponents(r);
+        interaction::RegisterSwitchComponents(r);
         return true;
     }();
     (void)registered;

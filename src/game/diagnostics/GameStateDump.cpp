@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/EffectManager.h"
+#include "game/diagnostics/SwitchesDump.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameLoader.h"
 #include "game/game_flow/GameManager.h"
@@ -249,7 +250,7 @@ Json GameStateDump(const engine::Scene& scene) {
     }
     const engine::Camera* camera = engine::Camera::main();
     const controller::LevelManager* manager = controller::LevelManager::Instance();
-    return {
+    Json dump = {
         {"frame", engine::Time::frameCount},
         {"objects", scene.ObjectCount()},
         {"outcome", OutcomeName(controller::GameManager::outcome)},
@@ -275,6 +276,8 @@ Json GameStateDump(const engine::Scene& scene) {
          manager ? Json(std::string(engine::EnumName(manager->ChapterIndex()))) : Json(nullptr)},
         {"levelIndex", manager ? Json(manager->LevelIndex()) : Json(nullptr)},
         {"log", log}};
+    AddSwitchesDump(dump, scene);
+    return dump;
 }
 
 }  // namespace game
