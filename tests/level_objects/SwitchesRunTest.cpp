@@ -184,6 +184,8 @@ TEST_F(SwitchesRun, TheLineFollowsThePostOnThePlatformAndKillsTheCarromCrossingI
     const Json& crossed = dump["pieces"][0];
     EXPECT_FALSE(crossed["alive"].get<bool>());
     EXPECT_NEAR(crossed["position"][2].get<double>(), 11.0, 1.0) << "stopped at the line";
+    // Shot straight up from x -5, it crossed the blower's wind, blowing +x, while it was on.
+    EXPECT_GT(crossed["position"][0].get<double>(), -4.8) << "drifted along the wind";
     EXPECT_TRUE(dump["pieces"][1]["alive"].get<bool>()) << "the next carrom spawned";
     EXPECT_NEAR(dump["pieces"][1]["position"][0].get<double>(), -5.0, 1e-3);
     EXPECT_NEAR(dump["pieces"][1]["position"][2].get<double>(), -1.0, 1e-3);
