@@ -1,4 +1,4 @@
-// Blowers and wind (Part 4.4): the aim to the first solid surface, re-aiming when moved, the
+// Blowers and wind: the aim to the first solid surface, re-aiming when moved, the
 // timetable with its start delay, keys and buttons, the snapshot, the push of the wind, the
 // hurt of the fan's body and the blade.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Keys and trigger buttons (Part 4.3) with their registry records (Part 1.2): the wiring and
+// Keys and trigger buttons with their registry records: the wiring and
 // its warnings, the key's pickup and revert, presses by tap and by hit, the colours, and what
 // a revert or a checkpoint does to a run of presses.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Polars and electric lines (Part 4.5): the graph of posts and the parents learnt at start,
+// Polars and electric lines: the graph of posts and the parents learnt at start,
 // who kills on touch, the line's placement, points and jitter, lines that follow a moving post,
 // the timetable, keys, and the snapshot.
 #include <gtest/gtest.h>

@@ -27,7 +27,7 @@ class KeyEvent {
     std::vector<std::function<void()>> callbacks_;
 };
 
-// What a key or a trigger button is wired to (Part 4.3): the authored objects and components,
+// What a key or a trigger button is wired to: the authored objects and components,
 // and the three events filled from them when the switch starts. A base of both.
 class TriggerWiring {
   public:
