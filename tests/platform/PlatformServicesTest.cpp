@@ -45,6 +45,7 @@ TEST_F(PlatformServices, HeadlessRunsUseMemoryAFrameClockAndARecordingVibrator) 
 TEST_F(PlatformServices, ANamedPreferenceFileIsUsedAndLasts) {
     const std::string file = (folder / "mine.sqlite").string();
     engine::StartPlatformServices({true, file});
+    EXPECT_TRUE(Preferences::Usable());
     Preferences::Store().SetInt("coins", 12);
     ASSERT_TRUE(Preferences::Store().Save());
     Preferences::SetStore(nullptr);
@@ -56,6 +57,16 @@ TEST_F(PlatformServices, ANamedPreferenceFileIsUsedAndLasts) {
     EXPECT_EQ(Preferences::Store().GetInt("coins"), 12);
 }
 
+TEST_F(PlatformServices, AFileThatCannotBeUsedStopsTheStartAndNothingReachesIt) {
+    const std::filesystem::path saves = folder / "saves";
+    std::filesystem::create_directories(saves / "inside");
+    engine::StartPlatformServices({true, saves.string()});
+    EXPECT_FALSE(Preferences::Usable());
+    EXPECT_TRUE(std::filesystem::is_directory(saves / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(saves.string() + ".damaged"));
+    EXPECT_NE(dynamic_cast<engine::MemoryPreferenceStore*>(&Preferences::Store()), nullptr);
+}
+
 TEST_F(PlatformServices, TheDefaultFileIsInTheUsersDataFolder) {
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     engine::StartPlatformServices({false, ""});
@@ -63,7 +74,6 @@ TEST_F(PlatformServices, TheDefaultFileIsInTheUsersDataFolder) {
     auto* store = dynamic_cast<engine::SqlitePreferenceStore*>(&Preferences::Store());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->file(), folder / "flickboard" / "preferences.sqlite");
-    EXPECT_TRUE(store->persistent());
 }
 
 TEST_F(PlatformServices, AHeadlessGameRunsWithNoAudioDevice) {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+enum class PreferenceKind { Missing, Int, String };
+
 // The game's persistent key-value store: string keys, 32-bit integer or string values (a string
 // may hold any byte, NUL included). Writes are visible to later reads at once; only Save() makes
 // them last.
@@ -13,6 +15,7 @@ class IPreferenceStore {
     virtual ~IPreferenceStore() = default;
 
     virtual bool HasKey(const std::string& key) const = 0;
+    virtual PreferenceKind KindOf(const std::string& key) const = 0;
     // 0 when the key is absent or holds a string.
     virtual std::int32_t GetInt(const std::string& key) const = 0;
     // Empty when the key is absent or holds an integer.
@@ -22,6 +25,10 @@ class IPreferenceStore {
     virtual void DeleteAll() = 0;
     // Makes every write so far last, all at once; false (and a logged error) when it failed.
     virtual bool Save() = 0;
+    // Keeps a copy of the store as last saved beside it, under the first free name made of the
+    // store's name and `suffix` (say "prefs.sqlite.bak-12"), before the game drops or rewrites
+    // what it cannot read back; the copy's name, or empty (and a logged error) when it failed.
+    virtual std::string KeepCopy(const std::string& suffix) = 0;
 };
 
 }  // namespace engine

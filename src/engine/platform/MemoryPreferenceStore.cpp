@@ -8,4 +8,13 @@ bool MemoryPreferenceStore::Save() {
     return true;
 }
 
+std::string MemoryPreferenceStore::KeepCopy(const std::string& suffix) {
+    const std::string base = "memory." + suffix;
+    std::string name = base;
+    for (int n = 2; copies_.contains(name); ++n)
+        name = base + "-" + std::to_string(n);
+    copies_[name] = saved_;
+    return name;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/platform/IPreferenceStore.h"
@@ -8,10 +9,12 @@
 namespace engine {
 
 // A store that lives only as long as the process: for tests of game code and headless runs.
-// `saved()` is the state of the last Save(), so tests can tell saved from unsaved writes.
+// `saved()` is the state of the last Save(), so tests can tell saved from unsaved writes;
+// `copies()` are the copies kept of the saved state, by name ("memory.<suffix>").
 class MemoryPreferenceStore : public IPreferenceStore {
   public:
     bool HasKey(const std::string& key) const override { return current_.Has(key); }
+    PreferenceKind KindOf(const std::string& key) const override { return current_.KindOf(key); }
     std::int32_t GetInt(const std::string& key) const override { return current_.GetInt(key); }
     std::string GetString(const std::string& key) const override { return current_.GetString(key); }
     void SetInt(const std::string& key, std::int32_t value) override { current_.Set(key, value); }
@@ -20,14 +23,17 @@ class MemoryPreferenceStore : public IPreferenceStore {
     }
     void DeleteAll() override { current_.Clear(); }
     bool Save() override;
+    std::string KeepCopy(const std::string& suffix) override;
 
     const PreferenceValues& saved() const { return saved_; }
     int saveCount() const { return saveCount_; }
+    const std::map<std::string, PreferenceValues>& copies() const { return copies_; }
 
   private:
     PreferenceValues current_;
     PreferenceValues saved_;
     int saveCount_ = 0;
+    std::map<std::string, PreferenceValues> copies_;
 };
 
 }  // namespace engine

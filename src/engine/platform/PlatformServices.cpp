@@ -22,7 +22,10 @@ void StartPlatformServices(const PlatformSetup& setup) {
     } else {
         auto file = setup.preferencesFile.empty() ? DefaultPreferencesFile()
                                                   : std::filesystem::path(setup.preferencesFile);
-        Preferences::SetStore(SqlitePreferenceStore::Open(file));
+        if (std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::Open(file))
+            Preferences::SetStore(std::move(store));
+        else
+            Preferences::SetRefused();
     }
     if (setup.headless) {
         Clock::Set(std::make_unique<FrameClock>(*DateTime::FromCivil({2025, 1, 1})));

@@ -7,6 +7,14 @@ const PreferenceValue* PreferenceValues::Find(const std::string& key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
+PreferenceKind PreferenceValues::KindOf(const std::string& key) const {
+    const PreferenceValue* value = Find(key);
+    if (!value)
+        return PreferenceKind::Missing;
+    return std::holds_alternative<std::int32_t>(*value) ? PreferenceKind::Int
+                                                        : PreferenceKind::String;
+}
+
 std::int32_t PreferenceValues::GetInt(const std::string& key) const {
     const PreferenceValue* value = Find(key);
     const auto* number = value ? std::get_if<std::int32_t>(value) : nullptr;

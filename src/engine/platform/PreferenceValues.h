@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/platform/IPreferenceStore.h"
+
 namespace engine {
 
 using PreferenceValue = std::variant<std::int32_t, std::string>;
@@ -13,6 +15,7 @@ using PreferenceValue = std::variant<std::int32_t, std::string>;
 class PreferenceValues {
   public:
     bool Has(const std::string& key) const { return values_.contains(key); }
+    PreferenceKind KindOf(const std::string& key) const;
     std::int32_t GetInt(const std::string& key) const;
     std::string GetString(const std::string& key) const;
     void Set(const std::string& key, PreferenceValue value) { values_[key] = std::move(value); }

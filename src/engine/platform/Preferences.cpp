@@ -6,19 +6,34 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<IPreferenceStore>& Current() {
-    static std::unique_ptr<IPreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
-    return store;
+struct Current {
+    std::unique_ptr<IPreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
+    bool usable = true;
+};
+
+Current& current() {
+    static Current value;
+    return value;
 }
 
 }  // namespace
 
 IPreferenceStore& Preferences::Store() {
-    return *Current();
+    return *current().store;
 }
 
 void Preferences::SetStore(std::unique_ptr<IPreferenceStore> store) {
-    Current() = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
+    current().store = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
+    current().usable = true;
+}
+
+void Preferences::SetRefused() {
+    current().store = std::make_unique<MemoryPreferenceStore>();
+    current().usable = false;
+}
+
+bool Preferences::Usable() {
+    return current().usable;
 }
 
 }  // namespace engine

@@ -57,7 +57,9 @@ void AdServiceThread::Run() {
         }
         auto next = tasks_.begin();
         if (next->first > Clock::now()) {
-            changed_.wait_until(lock, next->first);
+            // A copy: waiting lets Stop clear the tasks, and with them the time in the node.
+            const Clock::time_point due = next->first;
+            changed_.wait_until(lock, due);
             continue;
         }
         std::function<void()> task = std::move(next->second);

@@ -3,17 +3,29 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PrintableText.h"
+#include "engine/platform/detail/StoreFile.h"
 
 namespace engine {
 
 namespace {
 
+// "Flkb": marks a database as this game's preference store, so that no other file is ever
+// changed or moved aside as if it were one.
+constexpr std::uint32_t APPLICATION_ID = 0x466C6B62;
+
 constexpr const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+// The schema as the database records it: what every build of the game has made.
+const std::vector<std::string> OUR_SCHEMA = {
+    "table preferences CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+    "index sqlite_autoindex_preferences_1 "};
 
 std::string ErrorOf(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
@@ -23,15 +35,14 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// The single text result of a pragma, or empty when it failed.
-std::string PragmaResult(sqlite3* db, const char* sql) {
+// The text of the first column of the first row of a query, or nothing when it failed.
+std::optional<std::string> FirstResult(sqlite3* db, const char* sql) {
     sqlite3_stmt* stmt = nullptr;
-    std::string result;
+    std::optional<std::string> result;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(stmt, 0);
-        if (text)
-            result = reinterpret_cast<const char*>(text);
+        result = text ? reinterpret_cast<const char*>(text) : "";
     }
     sqlite3_finalize(stmt);
     return result;
@@ -44,132 +55,195 @@ std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
     return bytes ? std::string(bytes, size) : std::string();
 }
 
-// Reads every row; a row of a kind we never write means the file is not ours.
-std::string ReadAll(sqlite3* db, PreferenceValues& values) {
+// Every object of the database as "type name sql", sorted by name; nothing when unreadable.
+std::optional<std::vector<std::string>> Schema(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema ORDER BY name", -1, &stmt,
+                           nullptr) != SQLITE_OK) {
+        return std::nullopt;
+    }
+    std::vector<std::string> objects;
+    int step = SQLITE_OK;
+    while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+        objects.push_back(ColumnBytes(stmt, 0) + " " + ColumnBytes(stmt, 1) + " " +
+                          ColumnBytes(stmt, 2));
+    }
+    sqlite3_finalize(stmt);
+    if (step != SQLITE_DONE)
+        return std::nullopt;
+    return objects;
+}
+
+struct ReadResult {
+    bool ok = true;        // false: the database could not be read
+    std::string wrongRow;  // a row of a kind we never write
+};
+
+ReadResult ReadAll(sqlite3* db, PreferenceValues& values) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &stmt, nullptr) !=
         SQLITE_OK) {
-        return ErrorOf(db);
+        return {false, {}};
     }
-    std::string problem;
+    ReadResult result;
     int step = SQLITE_OK;
-    while (problem.empty() && (step = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (result.wrongRow.empty() && (step = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::string key = ColumnBytes(stmt, 0);
         switch (sqlite3_column_type(stmt, 1)) {
             case SQLITE_INTEGER: {
                 sqlite3_int64 number = sqlite3_column_int64(stmt, 1);
                 if (number < std::numeric_limits<std::int32_t>::min() ||
                     number > std::numeric_limits<std::int32_t>::max()) {
-                    problem = "key '" + key + "' holds an integer out of range";
+                    result.wrongRow = "key '" + key + "' holds an integer out of range";
                 } else {
                     values.Set(key, static_cast<std::int32_t>(number));
                 }
                 break;
             }
             case SQLITE_BLOB:
-            case SQLITE_TEXT: {
+            case SQLITE_TEXT:
                 values.Set(key, ColumnBytes(stmt, 1));
                 break;
-            }
             default:
-                problem = "key '" + key + "' holds neither an integer nor a string";
+                result.wrongRow = "key '" + key + "' holds neither an integer nor a string";
         }
     }
-    if (problem.empty() && step != SQLITE_DONE)
-        problem = ErrorOf(db);
+    if (result.wrongRow.empty() && step != SQLITE_DONE)
+        result.ok = false;
     sqlite3_finalize(stmt);
-    return problem;
-}
-
-// Renames the damaged file (and its journal companions) to the first free "<file>.damaged[N]".
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    std::filesystem::path target;
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        target = file;
-        target += n == 1 ? ".damaged" : ".damaged" + std::to_string(n);
-        if (!std::filesystem::exists(target, ec))
-            break;
-    }
-    std::filesystem::rename(file, target, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path companion = file;
-        companion += suffix;
-        std::filesystem::path companionTarget = target;
-        companionTarget += suffix;
-        std::error_code ignored;
-        if (std::filesystem::exists(companion, ignored)) {
-            std::filesystem::rename(companion, companionTarget, ignored);
-        }
-    }
-    return ec ? std::filesystem::path() : target;
+    return result;
 }
 
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& file) {
+    const std::filesystem::path& file, std::chrono::milliseconds wait) {
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file));
-    std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
-
-    std::string problem = store->TryOpen();
-    if (problem.empty())
+    const std::string name = PrintableText(file.string());
+    Failure failure = store->TryOpen(wait);
+    if (failure.reason.empty())
         return store;
-
-    if (std::filesystem::exists(file, ec)) {
-        std::filesystem::path aside = MoveAside(file);
-        Log::Error(
-            Format("preferences {} cannot be read ({}): {}; starting with fresh preferences",
-                   file.string(), problem,
-                   aside.empty() ? "it could not be moved aside" : "kept as " + aside.string()));
-        store->values_.Clear();
-        problem = aside.empty() ? problem : store->TryOpen();
-        if (problem.empty())
-            return store;
+    if (failure.damaged) {
+        if (std::optional<std::filesystem::path> aside = MoveAside(file, "damaged")) {
+            Log::Error(
+                Format("preferences {} are damaged ({}): kept as {}; starting with fresh "
+                       "preferences",
+                       name, PrintableText(failure.reason), PrintableText(aside->string())));
+            failure = store->TryOpen(wait);
+            if (failure.reason.empty())
+                return store;
+        } else {
+            failure.reason += "; they could not be moved aside";
+        }
     }
-    Log::Error(
-        Format("preferences {} cannot be created ({}): this session's settings will not last",
-               file.string(), problem));
-    store->values_.Clear();
-    return store;
+    Log::Error(Format("preferences {} cannot be used: {}; the game does not start on them", name,
+                      PrintableText(failure.reason)));
+    return nullptr;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     Close();
 }
 
-std::string SqlitePreferenceStore::TryOpen() {
-    std::string problem = OpenAndRead();
-    if (!problem.empty())
+SqlitePreferenceStore::Failure SqlitePreferenceStore::TryOpen(std::chrono::milliseconds wait) {
+    Failure failure = OpenAndRead(wait);
+    if (!failure.reason.empty()) {
         Close();
-    return problem;
+        values_.Clear();
+    }
+    return failure;
 }
 
-std::string SqlitePreferenceStore::OpenAndRead() {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        return ErrorOf(db_);
+SqlitePreferenceStore::Failure SqlitePreferenceStore::FailureOf(const std::string& what,
+                                                                bool ours) const {
+    switch (sqlite3_errcode(db_) & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: {
+            auto waited = std::chrono::duration<double>(wait_).count();
+            return {false, Format("another program holds them locked (waited {:g} s); close it "
+                                  "and start again",
+                                  waited)};
+        }
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            if (ours)
+                return {true, what + ": " + ErrorOf(db_)};
+            return {false, "the file is damaged (" + ErrorOf(db_) +
+                               ") and cannot be told to be a store of this game"};
+        default:
+            return {false, what + ": " + ErrorOf(db_)};
     }
-    sqlite3_busy_timeout(db_, 2000);
-    if (PragmaResult(db_, "PRAGMA journal_mode=WAL") != "wal")
-        return ErrorOf(db_);
+}
+
+SqlitePreferenceStore::Failure SqlitePreferenceStore::OpenAndRead(std::chrono::milliseconds wait) {
+    wait_ = wait;
+    const StoreFileKind found = ExamineStoreFile(file_);
+    if (found.kind == StoreFileKind::NotAFile)
+        return {false, "it is not a file"};
+    if (found.kind == StoreFileKind::NotSqlite)
+        return {false, "the file is not a preference store of this game"};
+    const bool created = found.kind == StoreFileKind::Absent;
+    if (created && file_.has_parent_path()) {
+        std::error_code ignored;  // opening says what went wrong
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+    }
+    const int flags = SQLITE_OPEN_READWRITE | (created ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK)
+        return FailureOf("it cannot be opened", false);
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+    // A file we may only read opens all the same; every save would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return {false, "the file cannot be written"};
+    if (Failure failure = Claim(created, found.applicationId); !failure.reason.empty())
+        return failure;
+    if (FirstResult(db_, "PRAGMA journal_mode=WAL") != "wal")
+        return FailureOf("cannot keep a write-ahead log", true);
     if (!Exec(db_, "PRAGMA synchronous=FULL"))
-        return ErrorOf(db_);
-    if (std::string check = PragmaResult(db_, "PRAGMA quick_check"); check != "ok") {
-        return check.empty() ? ErrorOf(db_) : "integrity check: " + check;
-    }
-    if (!Exec(db_, SCHEMA))
-        return ErrorOf(db_);
-    if (std::string problem = ReadAll(db_, values_); !problem.empty())
-        return problem;
+        return FailureOf("cannot sync", true);
+    std::optional<std::string> check = FirstResult(db_, "PRAGMA quick_check");
+    if (!check)
+        return FailureOf("integrity check", true);
+    if (*check != "ok")
+        return {true, "integrity check: " + *check};
+    ReadResult read = ReadAll(db_, values_);
+    if (!read.ok)
+        return FailureOf("cannot read them", true);
+    if (!read.wrongRow.empty())
+        return {true, read.wrongRow};
     if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)",
                            -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "DELETE FROM preferences", -1, &deleteAll_, nullptr) != SQLITE_OK) {
-        return ErrorOf(db_);
+        return FailureOf("cannot prepare writes", true);
     }
     return {};
+}
+
+SqlitePreferenceStore::Failure SqlitePreferenceStore::Claim(bool created, std::uint32_t headerId) {
+    // The header's mark still tells our own store when the database cannot read its schema.
+    std::optional<std::string> id = FirstResult(db_, "PRAGMA application_id");
+    std::optional<std::vector<std::string>> schema = id ? Schema(db_) : std::nullopt;
+    if (!schema)
+        return FailureOf("cannot read them", headerId == APPLICATION_ID);
+    const std::string ours = std::to_string(APPLICATION_ID);
+    if (*id == ours)
+        return {};
+    if (*id == "0" && schema->empty()) {
+        // A new store (or an empty database: nothing in it to lose) gets its mark and its table
+        // in one transaction, so no half-made store is ever left behind.
+        const std::string create =
+            "BEGIN IMMEDIATE; PRAGMA application_id=" + ours + "; " + SCHEMA + "; COMMIT";
+        if (!Exec(db_, create.c_str()))
+            return FailureOf(created ? "cannot be created" : "cannot be claimed", false);
+        return {};
+    }
+    if (*id == "0" && *schema == OUR_SCHEMA) {
+        // Written by a build from before the mark.
+        const std::string mark = "PRAGMA application_id=" + ours;
+        if (!Exec(db_, mark.c_str()))
+            return FailureOf("cannot be marked", true);
+        return {};
+    }
+    return {false, "the file is another program's database, not a preference store of this game"};
 }
 
 void SqlitePreferenceStore::Close() {
@@ -197,21 +271,35 @@ void SqlitePreferenceStore::DeleteAll() {
 }
 
 bool SqlitePreferenceStore::Save() {
-    if (!db_) {
-        Log::Error("preferences " + file_.string() +
-                   " are not saved: the file could not be opened");
-        return false;
-    }
     if (!clearAll_ && changed_.empty())
         return true;
     if (!Exec(db_, "BEGIN IMMEDIATE") || !WriteChanges() || !Exec(db_, "COMMIT")) {
-        Log::Error("preferences " + file_.string() + " could not be saved: " + ErrorOf(db_));
+        Log::Error("preferences " + PrintableText(file_.string()) +
+                   " could not be saved: " + ErrorOf(db_));
         Exec(db_, "ROLLBACK");
         return false;
     }
     changed_.clear();
     clearAll_ = false;
     return true;
+}
+
+std::string SqlitePreferenceStore::KeepCopy(const std::string& suffix) {
+    std::filesystem::path base = file_;
+    base += "." + suffix;
+    const std::string target = FreeName(base).string();
+    sqlite3_stmt* stmt = nullptr;
+    bool done = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_bind_text(stmt, 1, target.data(), static_cast<int>(target.size()),
+                                  SQLITE_STATIC) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_finalize(stmt);
+    if (!done) {
+        Log::Error("preferences " + PrintableText(file_.string()) + " could not be copied to " +
+                   PrintableText(target) + ": " + ErrorOf(db_));
+        return {};
+    }
+    return target;
 }
 
 bool SqlitePreferenceStore::WriteChanges() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,39 +16,58 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The preference store on disk: one SQLite table key -> integer or blob, in WAL mode with
-// synchronous FULL. The contents are read once when the store opens; writes change the copy in
-// memory and Save() writes the changes in one transaction, so a crash at any moment leaves the
-// last saved state whole.
+// synchronous FULL, marked as ours by the database's application id. The contents are read
+// once when the store opens; writes change the copy in memory and Save() writes the changes in
+// one transaction, so a crash at any moment leaves the last saved state whole.
 class SqlitePreferenceStore : public IPreferenceStore {
   public:
-    // Opens or creates the store. A file that is damaged or not a store of ours is renamed
-    // aside (kept for inspection), an error is logged and a fresh store is opened in its place.
-    // When not even a fresh file can be made the store still works, but nothing lasts.
-    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
+    // How long opening waits for another program that holds the file locked.
+    static constexpr std::chrono::milliseconds LOCK_WAIT{2000};
+
+    // Opens the store, creating it when the file is missing or empty. A store of ours that is
+    // damaged is renamed aside ("<file>.damaged", kept for inspection), an error is logged and a
+    // fresh store opened in its place. Anything else that cannot be opened as it is (a folder or
+    // a device, another program's file or database, a store still locked after `wait`, a file
+    // that cannot be read or written) is left untouched: an error is logged and nothing is
+    // returned, for the game must not start on it.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file,
+                                                       std::chrono::milliseconds wait = LOCK_WAIT);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     bool HasKey(const std::string& key) const override { return values_.Has(key); }
+    PreferenceKind KindOf(const std::string& key) const override { return values_.KindOf(key); }
     std::int32_t GetInt(const std::string& key) const override { return values_.GetInt(key); }
     std::string GetString(const std::string& key) const override { return values_.GetString(key); }
     void SetInt(const std::string& key, std::int32_t value) override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteAll() override;
     bool Save() override;
+    // The file as last saved, copied whole by the database itself.
+    std::string KeepCopy(const std::string& suffix) override;
 
     const std::filesystem::path& file() const { return file_; }
-    bool persistent() const { return db_ != nullptr; }
 
   private:
+    // Why an attempt to open failed: damage to a store of ours may be set aside, nothing else.
+    struct Failure {
+        bool damaged = false;
+        std::string reason;
+    };
+
     explicit SqlitePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
-    // Opens file_ and reads it into values_; on failure returns why, leaving nothing open.
-    std::string TryOpen();
-    std::string OpenAndRead();
+    // Opens file_ and reads it into values_; on failure says why, leaving nothing open.
+    Failure TryOpen(std::chrono::milliseconds wait);
+    Failure OpenAndRead(std::chrono::milliseconds wait);
+    // Makes sure the open database is ours, creating our table in an empty new one.
+    Failure Claim(bool created, std::uint32_t headerId);
+    Failure FailureOf(const std::string& what, bool ours) const;
     void Close();
     bool WriteChanges();
 
     std::filesystem::path file_;
+    std::chrono::milliseconds wait_ = LOCK_WAIT;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
