@@ -1,9 +1,13 @@
 #include "app/InputScript.h"
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -53,13 +57,17 @@ std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,
                                                    const std::string& file, engine::Scene& scene,
                                                    std::vector<engine::DataError>& errors) {
     std::unique_ptr<InputScript> script(new InputScript(scene));
-    if (json.is_object() && json.contains("frames")) {
-        for (InputFrame& f : engine::InputRecording::FromJson(json, file, errors)) {
-            script->entries_.emplace_back(std::move(f));
-        }
-        return errors.empty() ? std::move(script) : nullptr;
-    }
     engine::FieldReader r(file, nullptr);
+    if (json.is_object() && json.contains("frames")) {
+        Step step(Step::Kind::Recorded);
+        step.recorded = engine::InputRecording::FromJson(json, file, errors);
+        if (!errors.empty())
+            return nullptr;
+        const auto frames = static_cast<std::int64_t>(step.recorded.size());
+        script->Add(std::move(step), frames, r);
+        errors = r.errors();
+        return r.ok() ? std::move(script) : nullptr;
+    }
     if (!json.is_object() || !json.contains("steps") || !json["steps"].is_array()) {
         r.Fail("an input script is {\"steps\": [...]} (or a recording, {\"frames\": [...]})");
         errors = r.errors();
@@ -69,13 +77,13 @@ std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,
     auto stepsAt = r.At("steps");
     for (std::size_t i = 0; i < steps.size(); ++i) {
         auto at = r.At(i);
-        const engine::Json& step = steps[i];
-        if (!step.is_object() || step.size() != 1) {
+        const engine::Json& entry = steps[i];
+        if (!entry.is_object() || entry.size() != 1) {
             r.Fail("a step is an object with one of wait, drag, tap, press, key, touches");
             continue;
         }
-        const std::string kind = step.begin().key();
-        const engine::Json& value = step.begin().value();
+        const std::string kind = entry.begin().key();
+        const engine::Json& value = entry.begin().value();
         auto kindAt = r.At(kind);
         if (kind == "wait") {
             int frames = 0;
@@ -85,10 +93,9 @@ std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,
                 r.Fail("a wait cannot be negative");
                 continue;
             }
-            for (int k = 0; k < frames; ++k)
-                script->entries_.emplace_back(InputFrame{});
+            script->Add(Step(Step::Kind::Wait), frames, r);
         } else if (kind == "drag") {
-            Vector2 from, to;
+            Step step(Step::Kind::Drag);
             int frames = 1;
             if (!value.is_object() || !value.contains("from") || !value.contains("to")) {
                 r.Fail("a drag needs \"from\" and \"to\"");
@@ -98,9 +105,9 @@ std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,
             for (auto it = value.begin(); it != value.end(); ++it) {
                 auto keyAt = r.At(it.key());
                 if (it.key() == "from") {
-                    ok = ReadPoint(it.value(), from, r) && ok;
+                    ok = ReadPoint(it.value(), step.from, r) && ok;
                 } else if (it.key() == "to") {
-                    ok = ReadPoint(it.value(), to, r) && ok;
+                    ok = ReadPoint(it.value(), step.to, r) && ok;
                 } else if (it.key() == "frames") {
                     ok = engine::FieldCodec<int>::Read(frames, it.value(), r) && ok;
                     if (ok && frames < 1) {
@@ -112,44 +119,29 @@ std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,
                     ok = false;
                 }
             }
-            if (!ok)
-                continue;
-            script->entries_.emplace_back(TouchFrame(TouchEventType::Down, from));
-            for (int k = 1; k <= frames; ++k) {
-                float t = static_cast<float>(k) / static_cast<float>(frames);
-                script->entries_.emplace_back(
-                    TouchFrame(TouchEventType::Move, from + (to - from) * t));
-            }
-            script->entries_.emplace_back(TouchFrame(TouchEventType::Up, to));
+            if (ok)  // the finger goes down, moves `frames` times, and lifts
+                script->Add(std::move(step), std::int64_t{frames} + 2, r);
         } else if (kind == "tap") {
-            Vector2 at;
-            if (!ReadPoint(value, at, r))
-                continue;
-            script->entries_.emplace_back(TouchFrame(TouchEventType::Down, at));
-            script->entries_.emplace_back(TouchFrame(TouchEventType::Up, at));
+            Step step(Step::Kind::Tap);
+            if (ReadPoint(value, step.from, r))
+                script->Add(std::move(step), 2, r);
         } else if (kind == "press") {
-            std::string path;
-            if (!engine::FieldCodec<std::string>::Read(path, value, r))
-                continue;
-            script->entries_.emplace_back(Press{path, true});
-            script->entries_.emplace_back(Press{path, false});
+            Step step(Step::Kind::Press);
+            if (engine::FieldCodec<std::string>::Read(step.path, value, r))
+                script->Add(std::move(step), 2, r);
         } else if (kind == "key") {
-            engine::KeyCode key{};
-            if (!engine::FieldCodec<engine::KeyCode>::Read(key, value, r))
-                continue;
-            InputFrame down, up;
-            down.keysDown.push_back(key);
-            up.keysUp.push_back(key);
-            script->entries_.emplace_back(down);
-            script->entries_.emplace_back(up);
+            Step step(Step::Kind::Key);
+            if (engine::FieldCodec<engine::KeyCode>::Read(step.key, value, r))
+                script->Add(std::move(step), 2, r);
         } else if (kind == "touches") {
+            Step step(Step::Kind::Recorded);
             std::vector<engine::DataError> recorded;
-            auto frames =
+            step.recorded =
                 engine::InputRecording::FromJson(engine::Json{{"frames", value}}, file, recorded);
             for (auto& e : recorded)
                 r.Fail(e.message);
-            for (InputFrame& f : frames)
-                script->entries_.emplace_back(std::move(f));
+            const auto frames = static_cast<std::int64_t>(step.recorded.size());
+            script->Add(std::move(step), frames, r);
         } else {
             r.Fail("unknown step \"" + kind + "\"");
         }
@@ -161,35 +153,78 @@ std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,
     return script;
 }
 
+void InputScript::Add(Step step, std::int64_t frames, engine::FieldReader& r) {
+    if (frameCount_ + frames > MAX_FRAMES) {
+        r.Fail("takes the script past " + std::to_string(MAX_FRAMES) +
+               " frames, the longest a script may last");
+        return;
+    }
+    if (frames == 0)
+        return;
+    step.frames = static_cast<int>(frames);
+    frameCount_ += step.frames;
+    heldFrames_ += step.recorded.size();
+    steps_.push_back(std::move(step));
+}
+
 engine::InputFrame InputScript::Poll() {
-    if (entries_.empty())
+    if (step_ == steps_.size())
         return {};
-    Entry entry = std::move(entries_.front());
-    entries_.pop_front();
-    if (auto* press = std::get_if<Press>(&entry))
-        return Resolve(*press);
-    return std::get<InputFrame>(entry);
+    const Step& step = steps_[step_];
+    InputFrame frame = FrameOf(step, frame_);
+    if (++frame_ == step.frames) {
+        ++step_;
+        frame_ = 0;
+    }
+    return frame;
 }
 
 std::optional<float> InputScript::NextDt() const {
-    if (entries_.empty())
+    if (step_ == steps_.size() || steps_[step_].kind != Step::Kind::Recorded)
         return std::nullopt;
-    const auto* frame = std::get_if<InputFrame>(&entries_.front());
-    return frame ? frame->dt : std::nullopt;
+    return steps_[step_].recorded[static_cast<std::size_t>(frame_)].dt;
 }
 
-engine::InputFrame InputScript::Resolve(const Press& press) {
+engine::InputFrame InputScript::FrameOf(const Step& step, int k) {
+    const bool first = k == 0, last = k == step.frames - 1;
+    switch (step.kind) {
+        case Step::Kind::Wait:
+            return {};
+        case Step::Kind::Drag: {
+            if (first)
+                return TouchFrame(TouchEventType::Down, step.from);
+            if (last)
+                return TouchFrame(TouchEventType::Up, step.to);
+            const int moves = step.frames - 2;
+            const float t = static_cast<float>(k) / static_cast<float>(moves);
+            return TouchFrame(TouchEventType::Move, step.from + (step.to - step.from) * t);
+        }
+        case Step::Kind::Tap:
+            return TouchFrame(first ? TouchEventType::Down : TouchEventType::Up, step.from);
+        case Step::Kind::Press:
+            return Resolve(step.path, first);
+        case Step::Kind::Key: {
+            InputFrame frame;
+            (first ? frame.keysDown : frame.keysUp).push_back(step.key);
+            return frame;
+        }
+        case Step::Kind::Recorded:
+            return step.recorded[static_cast<std::size_t>(k)];
+    }
+    return {};
+}
+
+engine::InputFrame InputScript::Resolve(const std::string& path, bool down) {
     // The button is looked up when its turn comes, where the interface placed it last frame.
-    if (press.down) {
+    if (down) {
         // Headless without touches, nothing has laid the interface out yet this run.
         if (auto* ui = scene_.GetSystem<engine::UiSystem>())
             ui->Collect();
-        engine::GameObject* object = scene_.Find(press.path);
+        engine::GameObject* object = scene_.Find(path);
         auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
         pressFound_ = rect != nullptr;
         if (!rect) {
-            engine::Log::Error("input script: no interface element \"" + press.path +
-                               "\" to press");
+            engine::Log::Error("input script: no interface element \"" + path + "\" to press");
             return {};
         }
         auto corners = rect->GetWorldCorners();
@@ -197,7 +232,7 @@ engine::InputFrame InputScript::Resolve(const Press& press) {
     }
     if (!pressFound_)
         return {};
-    return TouchFrame(press.down ? TouchEventType::Down : TouchEventType::Up, pressPoint_);
+    return TouchFrame(down ? TouchEventType::Down : TouchEventType::Up, pressPoint_);
 }
 
 }  // namespace app

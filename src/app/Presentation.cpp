@@ -1,9 +1,13 @@
 #include "app/Presentation.h"
 
 #include <cstdlib>
+#include <thread>
+
+#include "app/FrameCap.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/core/Screen.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
@@ -22,6 +26,18 @@ bool HasDisplay() {
     }
     return false;
 }
+
+// Ends each windowed frame, once it is shown, no sooner than the display can show the next.
+class FramePacing : public engine::SceneSystem {
+  public:
+    explicit FramePacing(int refreshHz) : cap_(refreshHz) {}
+    void EndFrame(engine::Scene&) override {
+        std::this_thread::sleep_for(cap_.Wait(FrameCap::Clock::now()));
+    }
+
+  private:
+    FrameCap cap_;
+};
 
 }  // namespace
 
@@ -58,6 +74,8 @@ bool Presentation::Open(const Options& options) {
 void Presentation::Attach(engine::Scene& scene) {
     if (context_)
         renderer_ = &scene.AddSystem<engine::Renderer>(*context_);
+    if (window_)  // after the renderer: the frame is shown before the wait
+        scene.AddSystem<FramePacing>(window_->RefreshRate());
 }
 
 bool Presentation::WriteScreenshot(const std::string& path) const {

@@ -24,7 +24,8 @@ class Presentation {
     // Opens a window, or an offscreen context, as the options ask. False (and logged) when a
     // screenshot is asked for and nothing can draw it.
     bool Open(const Options& options);
-    // Adds the renderer to the scene when there is anything to draw with.
+    // Adds the renderer to the scene when there is anything to draw with, and to a window's
+    // frames the wait that holds them to the display's rate.
     void Attach(engine::Scene& scene);
     bool windowed() const { return window_ != nullptr; }
     bool WriteScreenshot(const std::string& path) const;

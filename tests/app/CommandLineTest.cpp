@@ -75,21 +75,26 @@ TEST(CommandLine, AcceptsWhatTheRefusalsBorderOn) {
 
 TEST(InputFiles, SyntaxFaultsGiveTheLineAndColumn) {
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
+    // Recorded frames nested 200,000 deep once overflowed the stack as they were copied.
+    const std::string deep(200'000, '[');
     const Case cases[] = {
         {"{\"steps\": [\n  {\"wait\": 2},\n  {\"wait\" 2}\n]}", "line 3, column 11: invalid JSON"},
         {"{\"steps\": [{\"wait\": 1e400}]}", "line 1, column 25: invalid JSON: number overflow"},
+        {"{\"steps\": [{\"touches\": " + deep + std::string(deep.size(), ']') + "}]}",
+         "line 1, column 1021: values nest deeper than 1000 levels"},
     };
     for (const Case& c : cases) {
         const TempFile file("input-script-fault.json", c.text);
         engine::Scene scene;
         std::vector<engine::DataError> errors;
-        EXPECT_EQ(app::InputScript::Load(file.path(), scene, errors), nullptr) << c.text;
-        ASSERT_EQ(errors.size(), 1u) << c.text;
+        const std::string shown = c.text.substr(0, 40);
+        EXPECT_EQ(app::InputScript::Load(file.path(), scene, errors), nullptr) << shown;
+        ASSERT_EQ(errors.size(), 1u) << shown;
         EXPECT_EQ(errors.front().file, file.path());
-        EXPECT_THAT(errors.front().ToString(), HasSubstr(c.error)) << c.text;
+        EXPECT_THAT(errors.front().ToString(), HasSubstr(c.error)) << shown;
     }
 }
 

@@ -264,12 +264,85 @@ TEST_F(Templates, AFaultyTemplateLeavesNothingBehindAndRunsNoHook) {
     EXPECT_EQ(scene().ObjectCount(), 0u);
 }
 
-TEST_F(Templates, APrefabThatContainsItselfIsRefused) {
-    AddTemplate("loop", R"({"children": [{"prefab": "loop"}]})");
-    auto result = Build(R"({"prefab": "loop"})");
-    ASSERT_FALSE(result.ok());
-    EXPECT_THAT(result.errors.front().message, HasSubstr("prefabs nest deeper than 16"));
-    EXPECT_EQ(scene().ObjectCount(), 0u);
+TEST_F(Templates, APrefabCycleStopsTheBuildAtTheFirstWithOneError) {
+    // Included twice in itself, a template once gave 65,536 identical errors; three times, it
+    // built 3^16 objects before the process ran out of memory.
+    const std::string fixtures = "tests/data/fixtures/";
+    struct Case {
+        std::string file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"self_include_twice.json",
+         "self_include_twice.json: /children/0/prefab: the prefab "
+         "\"F/self_include_twice.json\" contains itself: "
+         "F/self_include_twice.json > F/self_include_twice.json"},
+        {"self_include_thrice.json",
+         "self_include_thrice.json: /children/0/prefab: the prefab "
+         "\"F/self_include_thrice.json\" contains itself: "
+         "F/self_include_thrice.json > F/self_include_thrice.json"},
+        {"include_cycle_a.json",
+         "include_cycle_b.json: /children/0/children/0/prefab: the "
+         "prefab \"F/include_cycle_a.json\" contains itself: "
+         "F/include_cycle_a.json > F/include_cycle_b.json > "
+         "F/include_cycle_a.json"},
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::DataError> errors;
+        auto tmpl = library().Load(fixtures + c.file, errors);
+        ASSERT_TRUE(tmpl) << engine::JoinErrors(errors);
+        auto result = engine::TemplateBuilder(scene(), library()).Build(*tmpl);
+        std::string expected = fixtures + c.error;
+        for (std::size_t at; (at = expected.find("F/")) != std::string::npos;)
+            expected.replace(at, 2, fixtures);
+        ASSERT_EQ(result.errors.size(), 1u) << engine::JoinErrors(result.errors);
+        EXPECT_EQ(result.errors.front().ToString(), expected);
+        EXPECT_EQ(scene().ObjectCount(), 0u);
+    }
+}
+
+TEST_F(Templates, PrefabsNestedTooDeepAreRefused) {
+    for (int i = 1; i < 17; ++i) {
+        AddTemplate("nest" + std::to_string(i),
+                    R"({"children": [{"prefab": "nest)" + std::to_string(i + 1) + R"("}]})");
+    }
+    AddTemplate("nest17", "{}");
+    auto result = Build(R"({"children": [{"prefab": "nest1"}, {"prefab": "nest1"}]})");
+    ASSERT_EQ(result.errors.size(), 1u) << engine::JoinErrors(result.errors);
+    EXPECT_EQ(result.errors.front().ToString(),
+              "nest16: /children/0/prefab: prefabs nest deeper than 16");
+    EXPECT_TRUE(Build(R"({"children": [{"prefab": "nest2"}, {"prefab": "nest2"}]})").ok());
+}
+
+// A template whose objects nest `levels` deep below its root.
+std::string NestedChildren(int levels) {
+    std::string json = "{";
+    for (int i = 0; i < levels; ++i)
+        json += R"("children": [{)";
+    for (int i = 0; i < levels; ++i)
+        json += "}]";
+    return json + "}";
+}
+
+TEST_F(Templates, ChildrenNestedTooDeepAreRefusedWithOneError) {
+    ASSERT_TRUE(Build(NestedChildren(256)).ok());
+    const std::size_t built = scene().ObjectCount();
+    std::string deepest;
+    for (int i = 0; i < 256; ++i)
+        deepest += "/children/0";
+    const std::string error = deepest + "/children: objects nest deeper than 256 levels";
+    // The fixture nests one level past the bound.
+    std::vector<engine::DataError> errors;
+    auto fixture = library().Load("tests/data/fixtures/children_too_deep.json", errors);
+    ASSERT_TRUE(fixture) << engine::JoinErrors(errors);
+    auto result = engine::TemplateBuilder(scene(), library()).Build(*fixture);
+    ASSERT_EQ(result.errors.size(), 1u) << engine::JoinErrors(result.errors);
+    EXPECT_EQ(result.errors.front().ToString(),
+              "tests/data/fixtures/children_too_deep.json: " + error);
+    // 15,000 levels once overflowed the stack: they pass the depth to which any JSON is read.
+    EXPECT_EQ(OnlyError(NestedChildren(15000)),
+              "inline.json: line 1, column 7001: values nest deeper than 1000 levels");
+    EXPECT_EQ(scene().ObjectCount(), built);
 }
 
 TEST_F(Templates, ASceneFileBuildsEveryRootAndResolvesReferencesAcrossThem) {

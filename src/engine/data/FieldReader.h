@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/DataError.h"
@@ -43,20 +44,24 @@ class FieldReader {
     void Defer(std::function<void(FieldReader&)> fixup);
     void RunDeferred();
 
-    // Reads under a key or index of the current path.
+    // Reads under a key or index of the current path. The path grows and shrinks in place:
+    // a copy per level would cost memory quadratic in the depth of the data.
     class Scoped {
       public:
-        Scoped(FieldReader& reader, const std::string& segment)
-            : reader_(reader), saved_(reader.path_) {
-            reader_.path_ += "/" + segment;
+        Scoped(FieldReader& reader, std::string_view segment)
+            : reader_(reader), length_(reader.path_.size()) {
+            reader_.path_ += '/';
+            reader_.path_ += segment;
         }
-        ~Scoped() { reader_.path_ = saved_; }
+        ~Scoped() { reader_.path_.resize(length_); }
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
 
       private:
         FieldReader& reader_;
-        std::string saved_;
+        std::size_t length_;
     };
-    Scoped At(const std::string& key) { return Scoped(*this, key); }
+    Scoped At(std::string_view key) { return Scoped(*this, key); }
     Scoped At(std::size_t index) { return Scoped(*this, std::to_string(index)); }
 
     // Changes file and path while a nested template (a prefab) is read.

@@ -1,6 +1,7 @@
 #include "engine/data/TemplateBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
@@ -9,15 +10,24 @@ namespace engine {
 
 namespace {
 
-constexpr int MAX_PREFAB_DEPTH = 16;
+constexpr std::size_t MAX_PREFAB_DEPTH = 16;
+// Real levels nest objects a handful deep; each level costs stack here and in the scene's own
+// walks over the hierarchy, so data nested thousands deep is refused rather than followed.
+constexpr int MAX_OBJECT_DEPTH = 256;
 
 // Builds one template's nodes into inert objects, reporting through the reader.
 class NodeBuilder {
   public:
-    NodeBuilder(Scene& scene, TemplateLibrary& library, FieldReader& reader)
-        : scene_(scene), library_(library), r_(reader) {}
+    NodeBuilder(Scene& scene, TemplateLibrary& library, FieldReader& reader, const Template& root)
+        : scene_(scene), library_(library), r_(reader), prefabChain_{&root} {}
+
+    // A prefab cycle or data nested too deep would only repeat the same fault in every branch
+    // (exponentially many, for a prefab included twice in itself): the first ends the build.
+    bool stopped() const { return stopped_; }
 
     GameObject* BuildNode(const Json& node, Transform* parent, bool scopeRoot) {
+        if (stopped_)
+            return nullptr;
         if (!node.is_object()) {
             r_.Fail(std::string("expected an object, got ") + JsonKindName(node));
             return nullptr;
@@ -47,9 +57,8 @@ class NodeBuilder {
             r_.Fail(std::string("expected a template name, got ") + JsonKindName(name));
             return nullptr;
         }
-        if (depth_ >= MAX_PREFAB_DEPTH) {
-            r_.Fail("prefabs nest deeper than " + std::to_string(MAX_PREFAB_DEPTH) +
-                    " (does a prefab contain itself?)");
+        if (prefabChain_.size() > MAX_PREFAB_DEPTH) {
+            Stop("prefabs nest deeper than " + std::to_string(MAX_PREFAB_DEPTH));
             return nullptr;
         }
         const std::string prefabName = name.get<std::string>();
@@ -60,13 +69,23 @@ class NodeBuilder {
                 r_.Fail(e.file == prefabName ? e.message : e.ToString());
             return nullptr;
         }
+        // Templates are told apart by file: one file may be named in more than one way.
+        for (const Template* including : prefabChain_) {
+            if (including->file() == prefab->file()) {
+                std::string chain;
+                for (const Template* t : prefabChain_)
+                    chain += t->name() + " > ";
+                Stop("the prefab \"" + prefabName + "\" contains itself: " + chain + prefabName);
+                return nullptr;
+            }
+        }
         // The prefab's own contents: its file, its paths, references inside itself.
         std::string file = prefab->file(), path;
         r_.SwapSource(file, path);
         ReferenceScope outer = r_.scope;
-        ++depth_;
+        prefabChain_.push_back(prefab.get());
         GameObject* object = BuildNode(prefab->json(), parent, /*scopeRoot=*/true);
-        --depth_;
+        prefabChain_.pop_back();
         r_.scope = outer;
         r_.SwapSource(file, path);
         return object;
@@ -169,10 +188,16 @@ class NodeBuilder {
             r_.Fail(std::string("expected a list of objects, got ") + JsonKindName(list));
             return;
         }
+        if (objectDepth_ == MAX_OBJECT_DEPTH && !list.empty()) {
+            Stop("objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
+            return;
+        }
+        ++objectDepth_;
         for (std::size_t i = 0; i < list.size(); ++i) {
             auto at = r_.At(i);
             BuildNode(list[i], &object.transform(), /*scopeRoot=*/false);
         }
+        --objectDepth_;
     }
 
     void ApplyOverrides(GameObject& object, const Json& overrides) {
@@ -196,10 +221,17 @@ class NodeBuilder {
         }
     }
 
+    void Stop(std::string message) {
+        r_.Fail(std::move(message));
+        stopped_ = true;
+    }
+
     Scene& scene_;
     TemplateLibrary& library_;
     FieldReader& r_;
-    int depth_ = 0;
+    std::vector<const Template*> prefabChain_;  // the template built, then each prefab inside
+    int objectDepth_ = 0;                       // levels of "children" being built
+    bool stopped_ = false;
 };
 
 }  // namespace
@@ -218,7 +250,7 @@ TemplateBuilder::Result TemplateBuilder::BuildPlaced(const Template& tmpl, Trans
                                                      const Quaternion* rotation) {
     Result result;
     FieldReader reader(tmpl.file(), &library_);
-    NodeBuilder builder(scene_, library_, reader);
+    NodeBuilder builder(scene_, library_, reader, tmpl);
     if (tmpl.isScene()) {
         reader.scope.sceneRoots = &result.roots;
         const Json& objects = tmpl.json()["objects"];
@@ -245,7 +277,9 @@ TemplateBuilder::Result TemplateBuilder::BuildPlaced(const Template& tmpl, Trans
         if (rotation)
             root->transform().SetRotation(*rotation);
     }
-    reader.RunDeferred();
+    // References into a tree left unfinished would only add faults that are not the data's.
+    if (!builder.stopped())
+        reader.RunDeferred();
     result.errors = std::move(reader.errors());
     if (!result.ok()) {
         // Every object built hangs under a recorded root; none has seen a lifecycle call.

@@ -17,6 +17,8 @@ namespace engine {
 // (added) and "overrides" ({"Child/Path": node keys} for objects deeper inside).
 // Nothing is brought to life unless the whole template is valid: on any error, the partly
 // built objects are removed without a single lifecycle call and the errors are returned.
+// A prefab that contains itself, or objects nested more than 256 deep, end the build at once
+// with that one error.
 class TemplateBuilder {
   public:
     TemplateBuilder(Scene& scene, TemplateLibrary& library) : scene_(scene), library_(library) {}

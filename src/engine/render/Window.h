@@ -17,6 +17,8 @@ class Window : public RenderContext {
 
     // The size of the window's drawable area, in pixels.
     virtual void DrawableSize(int& width, int& height) const = 0;
+    // Frames a second the window's display shows; 0 when the display does not say.
+    virtual int RefreshRate() const = 0;
 };
 
 }  // namespace engine

@@ -52,4 +52,13 @@ void SdlWindow::DrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
+int SdlWindow::RefreshRate() const {
+    // The desktop's mode, which a window shows at; the window's own is for full screen.
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
 }  // namespace engine

@@ -22,6 +22,7 @@ class SdlWindow : public Window {
     bool gles() const override { return false; }
     void Present(const FrameTarget& frame) override;
     void DrawableSize(int& width, int& height) const override;
+    int RefreshRate() const override;
 
   private:
     SdlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
