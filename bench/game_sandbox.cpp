@@ -1,12 +1,20 @@
-// The sandbox simulated headless with no drawing while a piece is moving, reported as
-// simulated seconds per wall-clock second.
+// The sandbox, and the busiest level of the main catalogue, simulated headless with no drawing
+// while a piece is moving, reported as simulated seconds per wall-clock second (BusiestLevel's
+// counter "realtime"; aim: at least 5,000 on one core).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GameServices.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/TemplateBuilder.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameComponents.h"
@@ -43,6 +51,56 @@ void BM_SandboxWhileMoving(benchmark::State& state) {
         benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
+// The level of main.json with the most objects (levels of a chapter grow busier; the last
+// chapter's last level has as many as any).
+constexpr const char* BUSIEST_LEVEL = "Theta/3";
+
+void BusiestLevel(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    constexpr float DT = 1.0f / 60.0f;
+    app::Options options;
+    options.headless = true;
+    options.level = app::ParseLevelId(BUSIEST_LEVEL);
+    double simulated = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto services = std::make_unique<app::GameServices>(options);
+        auto scene = std::make_unique<engine::Scene>();
+        app::AddCoreSystems(*scene);
+        engine::LoadSceneFile(*scene, "scenes/main");
+        app::AddDevelopmentAids(options, *scene);
+        for (int frame = 0; frame < 600 && !controller::GameCarromManager::carrom; ++frame)
+            scene->Frame(DT);
+        for (int frame = 0; frame < 30; ++frame)
+            scene->Frame(DT);  // the level settles
+        engine::GameObject* carrom = controller::GameCarromManager::carrom.get();
+        if (!carrom) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        auto* body = carrom->GetComponent<engine::Rigidbody>();
+        body->SetVelocity({14, 0, 40});  // a hard shot off the walls
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (frames < 600 && controller::GameCarromManager::carrom &&
+               engine::math::Magnitude(body->velocity()) > 0.05f) {
+            scene->Frame(DT);
+            ++frames;
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * DT;
+        state.PauseTiming();
+        scene.reset();
+        services.reset();
+        state.ResumeTiming();
+    }
+    state.counters["realtime"] = simulated / wall;
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BusiestLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SandboxWhileMoving)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,11 +1,13 @@
-// The cost of one physics step on a board: 60 discs moving among walls, through our layer and
-// through plain Bullet set up the same way (the ratio is our overhead), and a breakable wall's
-// 32 fragments spawned at once.
+// The cost of one physics step on a board: 60 discs moving among walls and trigger volumes,
+// through our layer and through plain Bullet set up the same way (the ratio is our overhead;
+// aim: at most 1.2 up to 1,000 triggers), a breakable wall's 32 fragments spawned at once, and
+// the cost of taking every body out of the world (aim: the same per object at any count).
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -41,19 +43,20 @@ struct Board {
     std::vector<DiscSpec> discs;
 };
 
-// `fixtures` small posts and coin volumes (every other one a trigger) stand about the board, as
-// in a level.
-Board MakeBoard(int discCount, int fixtures = 0) {
+// `triggers` coin volumes stand on an even grid over the board, as in a level.
+Board MakeBoard(int discCount, int triggers = 0) {
     Board board;
     board.boxes = {{{0, -0.5f, 0}, {24, 1, 24}},
                    {{-12, 0.5f, 0}, {0.2f, 1, 24}},
                    {{12, 0.5f, 0}, {0.2f, 1, 24}},
                    {{0, 0.5f, -12}, {24, 1, 0.2f}},
                    {{0, 0.5f, 12}, {24, 1, 0.2f}}};
-    for (int i = 0; i < fixtures; ++i) {
-        Vector3 at(-11.0f + 2.2f * static_cast<float>(i % 10), 0.5f,
-                   -10.0f + 2.1f * static_cast<float>(i / 10 % 10));
-        board.boxes.push_back({at, {0.3f, 1, 0.3f}, i % 2 == 1});
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(triggers))));
+    float spacing = side > 0 ? 22.0f / static_cast<float>(side) : 0.0f;
+    for (int i = 0; i < triggers; ++i) {
+        Vector3 at(-11.0f + spacing * (static_cast<float>(i % side) + 0.5f), 0.5f,
+                   -11.0f + spacing * (static_cast<float>(i / side) + 0.5f));
+        board.boxes.push_back({at, {0.3f, 1, 0.3f}, true});
     }
     engine::RandomSource random(11);
     for (int i = 0; i < discCount; ++i) {
@@ -165,10 +168,10 @@ void BM_StepPlainBullet(benchmark::State& state) {
 BENCHMARK(BM_StepPlainBullet)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // Both worlds stepped in turn, so they share the machine's state; the counter "ratio" is our
-// step time over Bullet's. Arguments: discs, then posts and coin volumes.
-void BM_OverheadRatio(benchmark::State& state) {
+// step time over Bullet's (aim: at most 1.2). Argument: trigger volumes among the 60 discs.
+void TriggerOverhead(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    Board spec = MakeBoard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Board spec = MakeBoard(60, static_cast<int>(state.range(0)));
     OurBoard ours(spec);
     PlainBoard plain(spec);
     using Clock = std::chrono::steady_clock;
@@ -180,19 +183,14 @@ void BM_OverheadRatio(benchmark::State& state) {
         auto t1 = Clock::now();
         plain.Step();
         auto t2 = Clock::now();
-        double a = std::chrono::duration<double>(t1 - t0).count();
-        oursSeconds += a;
+        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
         plainSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(a);
     }
     state.counters["ratio"] = oursSeconds / plainSeconds;
+    state.counters["ours_us"] = oursSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_OverheadRatio)
-    ->Args({60, 0})
-    ->Args({60, 100})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(TriggerOverhead)->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A breakable wall's burst: 32 small cubes with an explosion force and a torque impulse, spawned
 // at once beside the moving discs; timed from the spawn through the first step that carries them.
@@ -223,5 +221,48 @@ void BM_FragmentBurst(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FragmentBurst)->Unit(benchmark::kMicrosecond);
+
+// Every disc of a settled board taken out, one object after another in the order they were made
+// (as fading fragments go), and the step after it; the counter "usPerObject" is the cost per
+// object removed (aim: the same at 250, 1,000 and 4,000).
+void RemoveAll(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    int count = static_cast<int>(state.range(0));
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto board = std::make_unique<OurBoard>(Board{});
+        engine::GameObject& floor = board->scene.CreateGameObject("floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::BoxCollider>().size = {1.2f * side + 2, 1, 1.2f * side + 2};
+        std::vector<engine::GameObject*> discs;
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject& disc = board->scene.CreateGameObject("disc");
+            disc.transform().SetPosition({1.2f * static_cast<float>(i % side - side / 2),
+                                          DISC_HALF_HEIGHT,
+                                          1.2f * static_cast<float>(i / side - side / 2)});
+            auto& collider = disc.AddComponent<engine::CylinderCollider>();
+            collider.radius = DISC_RADIUS;
+            collider.height = 2 * DISC_HALF_HEIGHT;
+            disc.AddComponent<engine::Rigidbody>();
+            discs.push_back(&disc);
+        }
+        board->Step();
+        board->Step();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        for (engine::GameObject* disc : discs)
+            board->scene.DestroyImmediate(*disc);
+        board->Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        board.reset();
+        state.ResumeTiming();
+    }
+    state.counters["usPerObject"] =
+        seconds * 1e6 / (static_cast<double>(state.iterations()) * count);
+}
+BENCHMARK(RemoveAll)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -132,6 +132,32 @@ TEST_F(SceneObjects, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity
     EXPECT_THAT(scene().roots(), ElementsAre(&a, &b));
 }
 
+TEST_F(SceneObjects, RootsTakenAwayInAnyOrderLeaveTheRestInOrderAndNewOnesLast) {
+    // Each object calls its Update; a root that is gone calls nothing and is found nowhere.
+    std::vector<std::string> updated;
+    struct Note : engine::Component {
+        std::vector<std::string>* out = nullptr;
+        void Update() override { out->push_back(gameObject().name()); }
+    };
+    std::vector<GameObject*> made;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        made.push_back(&scene().CreateGameObject(name));
+        made.back()->AddComponent<Note>().out = &updated;
+    }
+    scene().DestroyImmediate(*made[1]);
+    scene().DestroyImmediate(*made[3]);
+    GameObject& f = scene().CreateGameObject("f");
+    f.AddComponent<Note>().out = &updated;
+    made[4]->transform().SetParent(&made[0]->transform());
+    made[4]->transform().SetParent(nullptr);
+    scene().DestroyImmediate(*made[0]);
+    Step(1);
+    EXPECT_THAT(scene().roots(), ElementsAre(made[2], &f, made[4]));
+    EXPECT_THAT(updated, ElementsAre("c", "e", "f"));
+    EXPECT_EQ(scene().Find("b"), nullptr);
+    EXPECT_EQ(scene().Find("e"), made[4]);
+}
+
 TEST_F(SceneObjects, DestroyingAParentTakesItsChildrenAndHandlesNoticeBoth) {
     GameObject& parent = scene().CreateGameObject("parent");
     GameObject& child = scene().CreateGameObject("child", &parent.transform());

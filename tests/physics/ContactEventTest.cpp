@@ -84,6 +84,49 @@ TEST_F(ContactEventTest, DiscPassingThroughATriggerEntersAndExitsOnExactSteps) {
     (void)coin;
 }
 
+TEST_F(ContactEventTest, AVolumeMovedOrResizedByGameCodeIsEnteredAndLeftWhereItIsNow) {
+    // The discs rest; only the volumes move. A coin slid onto one disc and off again, and a wind
+    // area stretched over the other and shrunk back, report on the very steps of the change.
+    Rigidbody& left = Disc("Left", {-3, 0, 0}, false);
+    Rigidbody& right = Disc("Right", {3, 0, 0}, false);
+    Log(left.gameObject());
+    Log(right.gameObject());
+    engine::GameObject& coin = Box("Coin", {-3, 0, 5}, {1, 1, 1}, true);
+    engine::GameObject& wind = Box("Wind", {3, 0, 2}, {1, 1, 1}, true);
+    Steps(2);
+    coin.transform().SetPosition({-3, 0, 0});
+    Steps(2);
+    wind.GetComponent<engine::BoxCollider>()->size = {1, 1, 4};
+    Steps(2);
+    coin.transform().SetPosition({-3, 0, -5});
+    wind.GetComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    Steps(2);
+    EXPECT_THAT(journal, ElementsAre("3 Left enter Coin", "5 Right enter Wind", "7 Left exit Coin",
+                                     "7 Right exit Wind"));
+}
+
+TEST_F(ContactEventTest, ManyVolumesOverOneMovingDiscAreEnteredInPairOrder) {
+    // A row of coins along the path, one step of the disc apart: each is entered on its own
+    // step, and two coins over the same spot on the same step, in the order they were made.
+    Rigidbody& disc = Disc("Disc", {0, 0, 0}, false);
+    Log(disc.gameObject());
+    for (int i = 0; i < 50; ++i)
+        Box("Coin" + std::to_string(i), {2.0f + 0.1f * static_cast<float>(i), 0, 0}, {0.05f, 1, 1},
+            true);
+    Box("Twin", {2.0f, 0, 0}, {0.05f, 1, 1}, true);
+    disc.SetVelocity({5, 0, 0});
+    Steps(80);
+    std::vector<std::string> enters;
+    for (const std::string& line : journal) {
+        if (line.find(" enter ") != std::string::npos && enters.size() < 4)
+            enters.push_back(line);
+    }
+    EXPECT_THAT(enters, ElementsAre("15 Disc enter Coin0", "15 Disc enter Twin",
+                                    "16 Disc enter Coin1", "17 Disc enter Coin2"));
+    EXPECT_EQ(Count("enter"), 51);
+    EXPECT_EQ(Count("exit"), 51);
+}
+
 TEST_F(ContactEventTest, TriggerOnAChildOfABodyTellsItsOwnObjectAndTheBody) {
     Box("Wall", {0, 0, 0}, {1, 1, 1});
     Rigidbody& disc = Disc("Disc", {3, 0, 0}, false);
@@ -131,6 +174,26 @@ TEST_F(ContactEventTest, LeavingTheWorldInsideATriggerGivesNoExitAndComingBackEn
     EXPECT_THAT(journal,
                 ElementsAre("1 Zone enter Disc", "1 Disc enter Zone", "5 Zone enter Disc",
                             "5 Disc enter Zone", "9 Zone enter Disc", "9 Disc enter Zone"));
+}
+
+TEST_F(ContactEventTest, BodiesKeptApartPassIntoEachOtherUntilTheirTimeIsUp) {
+    // Two boxes 0.2 apart, one closing at 0.1 a step: they would touch in step 2. Kept apart
+    // for three steps they overlap instead, and meet in step 4.
+    auto body = [&](const std::string& name, float x) -> Rigidbody& {
+        auto& b = Log(Box(name, {x, 0, 0}, {1, 1, 1})).gameObject().AddComponent<Rigidbody>();
+        b.SetUseGravity(false);
+        return b;
+    };
+    Rigidbody& a = body("A", 0);
+    Rigidbody& b = body("B", 1.2f);
+    a.SetVelocity({5, 0, 0});
+    world.KeepApart({&a, &b}, 0.06f);
+    Steps(6);
+    auto first = std::find_if(journal.begin(), journal.end(), [](const std::string& line) {
+        return line.find("A hit B") != std::string::npos;
+    });
+    ASSERT_NE(first, journal.end());
+    EXPECT_EQ(*first, "4 A hit B");
 }
 
 TEST_F(ContactEventTest, LayersKeptApartByTheMatrixDoNotMeet) {

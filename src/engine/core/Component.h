@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <string>
 #include <vector>
 
@@ -69,6 +71,7 @@ class Component : public Object {
     bool enabledState_ = false;  // OnEnable called and OnDisable not yet
     bool started_ = false;
     bool destroying_ = false;
+    std::size_t behaviourSlot_ = 0;  // its place in the scene's list of behaviours
 };
 
 }  // namespace engine

@@ -71,8 +71,9 @@ class GameObject : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool live_ = false;        // lifecycle runs; false while a template is still being built
-    bool destroying_ = false;  // scheduled for destruction at the end of the frame
+    bool live_ = false;         // lifecycle runs; false while a template is still being built
+    bool destroying_ = false;   // scheduled for destruction at the end of the frame
+    std::size_t rootSlot_ = 0;  // its place in the scene's roots, while it is one
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

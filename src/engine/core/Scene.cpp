@@ -37,7 +37,7 @@ GameObject& Scene::CreateInertGameObject(std::string name, Transform* parent) {
         object->transform_->parent_ = parent;
         parent->children_.push_back(object->transform_);
     } else {
-        roots_.push_back(object);
+        AddRoot(*object);
     }
     object->RefreshActiveInHierarchy();
     return *object;
@@ -66,6 +66,7 @@ void Scene::BringToLife(GameObject& root) {
 void Scene::Register(Component& component) {
     if (dynamic_cast<Transform*>(&component))
         return;
+    component.behaviourSlot_ = behaviours_.size();
     behaviours_.push_back(&component);
     GameObject& object = component.gameObject();
     if (!object.live_ || !object.activeInHierarchy())
@@ -189,8 +190,8 @@ void Scene::DestroyImmediate(Component& component) {
     component.destroying_ = true;
     if (component.awoken_)
         component.OnDestroy();
-    std::replace(behaviours_.begin(), behaviours_.end(), &component,
-                 static_cast<Component*>(nullptr));
+    behaviours_[component.behaviourSlot_] = nullptr;
+    ++behaviourHoles_;
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
 }
 
@@ -224,15 +225,30 @@ void Scene::ReleaseTree(GameObject& object) {
     for (Transform* child : object.transform_->children_)
         ReleaseTree(child->gameObject());
     for (std::size_t i = 1; i < object.components_.size(); ++i) {
-        std::replace(behaviours_.begin(), behaviours_.end(), object.components_[i].get(),
-                     static_cast<Component*>(nullptr));
+        behaviours_[object.components_[i]->behaviourSlot_] = nullptr;
+        ++behaviourHoles_;
     }
     --objectCount_;
     delete &object;
 }
 
+void Scene::AddRoot(GameObject& object) {
+    object.rootSlot_ = roots_.size();
+    roots_.push_back(&object);
+}
+
 void Scene::RemoveRoot(GameObject& object) {
-    std::erase(roots_, &object);
+    roots_[object.rootSlot_] = nullptr;
+    ++rootHoles_;
+}
+
+void Scene::CompactRoots() const {
+    if (rootHoles_ == 0)
+        return;
+    std::erase(roots_, nullptr);
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        roots_[i]->rootSlot_ = i;
+    rootHoles_ = 0;
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
@@ -242,7 +258,7 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     std::size_t slash = path.find('/');
     if (slash != std::string_view::npos) {
         std::string_view rootName = path.substr(0, slash);
-        for (GameObject* root : roots_) {
+        for (GameObject* root : roots()) {
             if (root->name() != rootName || root->destroying_)
                 continue;
             if (Transform* found = root->transform().Find(path.substr(slash + 1))) {
@@ -251,7 +267,8 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    const std::vector<GameObject*>& roots = this->roots();
+    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
     while (!stack.empty()) {
         GameObject* object = stack.back();
         stack.pop_back();
@@ -270,10 +287,42 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 void Scene::Clear() {
     for (auto& system : systems_)
         system->Clear(*this);
-    while (!roots_.empty())
-        DestroyImmediate(*roots_.back());
+    CompactRoots();
+    while (!roots_.empty()) {
+        if (roots_.back()) {
+            DestroyImmediate(*roots_.back());
+        } else {
+            roots_.pop_back();
+            --rootHoles_;
+        }
+    }
     delayed_.clear();
     pendingStart_.clear();
+    CompactBehaviours();
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    std::erase_if(keptOnLoad_, [](const Handle<GameObject>& kept) { return !kept; });
+    if (std::find(keptOnLoad_.begin(), keptOnLoad_.end(), &root) == keptOnLoad_.end())
+        keptOnLoad_.emplace_back(&root);
+}
+
+void Scene::ClearForLoad() {
+    for (auto& system : systems_)
+        system->Clear(*this);
+    std::vector<Handle<GameObject>> going;
+    for (GameObject* root : roots()) {
+        if (std::find(keptOnLoad_.begin(), keptOnLoad_.end(), root) == keptOnLoad_.end())
+            going.emplace_back(root);
+    }
+    for (auto it = going.rbegin(); it != going.rend(); ++it) {
+        if (GameObject* root = it->get())
+            DestroyImmediate(*root);
+    }
+    // What is kept may still be waiting to start or to be destroyed after a delay.
+    std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object && !d.component; });
+    std::erase_if(pendingStart_, [](const Handle<Component>& c) { return !c; });
     CompactBehaviours();
 }
 
@@ -358,7 +407,7 @@ void Scene::Frame(float unscaledDeltaTime) {
     DestroyDue();
     if (!pendingScene_.empty()) {
         std::string name = std::exchange(pendingScene_, {});
-        Clear();
+        ClearForLoad();
         if (!sceneLoader_) {
             Log::Error("no scene loader is set; cannot load scene " + name);
         } else if (!sceneLoader_(*this, name)) {
@@ -388,9 +437,12 @@ void Scene::DestroyDue() {
 }
 
 void Scene::CompactBehaviours() {
-    if (walking_ > 0)
+    if (walking_ > 0 || behaviourHoles_ == 0)
         return;
     std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->behaviourSlot_ = i;
+    behaviourHoles_ = 0;
 }
 
 void Scene::SendApplicationPause(bool paused) {

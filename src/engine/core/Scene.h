@@ -51,7 +51,10 @@ class Scene {
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
 
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<GameObject*>& roots() const {
+        CompactRoots();
+        return roots_;
+    }
     // "Name" finds the first active object of that name, depth first; "A/B/C" is a path from
     // a root object (inactive objects included).
     GameObject* Find(std::string_view nameOrPath) const;
@@ -68,6 +71,9 @@ class Scene {
     void SetName(std::string name) { name_ = std::move(name); }
     // Destroys every object now (no scene loader involved).
     void Clear();
+    // Keeps `object`'s root object, with its routines, when a scene change replaces the
+    // scene's objects (Clear still takes it).
+    void DontDestroyOnLoad(GameObject& object);
 
     // Systems -----------------------------------------------------------------------------
     template <class T, class... Args>
@@ -123,12 +129,20 @@ class Scene {
     void DestroyDue();
     void DestroyTree(GameObject& object);
     void ReleaseTree(GameObject& object);
+    void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
+    void CompactRoots() const;
     void CompactBehaviours();
+    void ClearForLoad();
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::vector<GameObject*> roots_;
+    // Removal leaves an empty slot, closed up in one pass later, so that taking objects away
+    // costs the same however many there are.
+    mutable std::vector<GameObject*> roots_;  // nulls until compacted
+    mutable std::size_t rootHoles_ = 0;
+    std::vector<Handle<GameObject>> keptOnLoad_;
     std::vector<Component*> behaviours_;  // creation order; nulls until compacted
+    std::size_t behaviourHoles_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     struct DelayedDestroy {
         Handle<GameObject> object;

@@ -76,7 +76,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
-        scene.roots_.push_back(&object);
+        scene.AddRoot(object);
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);

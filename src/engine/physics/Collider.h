@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -34,6 +36,8 @@ class Collider : public Component {
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;    // set while the collider is in a world
     PhysicsObject* object_ = nullptr;  // what stands for it in Bullet, once built
+    std::size_t worldSlot_ = 0;        // its place in the world's list
+    bool buildPending_ = false;        // the world builds or checks it before the next step
 };
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ApartDispatcher.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/CylinderBoxAlgorithm.h"
@@ -22,51 +24,108 @@
 #include "engine/physics/detail/PartPlacement.h"
 #include "engine/physics/detail/PhysicsEvents.h"
 #include "engine/physics/detail/PhysicsObject.h"
+#include "engine/physics/detail/ProxyPairCache.h"
 #include "engine/physics/detail/ShapeFactory.h"
+#include "engine/physics/detail/SlotList.h"
 #include "engine/physics/detail/TriggerTracker.h"
 
 namespace engine {
 
 struct PhysicsWorld::Bullet {
+    long step = 0;  // steps taken
+    int apartGroups = 0;
     LayerMatrix layers;
     PairFilter filter{layers};
     OverlapFilter overlapFilter{filter};
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    ApartDispatcher dispatcher{&configuration, step};
+    ProxyPairCache pairs;
+    btDbvtBroadphase broadphase{&pairs};
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     ContactTracker contacts;
     TriggerTracker triggers;
 
+    // In the order they entered: objects are built in this order, which keeps runs alike.
+    SlotList<Collider> colliders{&Collider::worldSlot_};
+    SlotList<Rigidbody> bodies{&Rigidbody::worldSlot_};
+    SlotList<PhysicsObject> objects{&PhysicsObject::slot};
+    // Built or checked before the next step; only what changed is looked at.
+    std::vector<Rigidbody*> pendingBodies;
+    std::vector<Collider*> pendingColliders;
+
     btRigidBody* RigidOf(PhysicsObject& object) { return btRigidBody::upcast(object.object.get()); }
+
+    template <class T>
+    static void Unmark(std::vector<T*>& pending, T& item) {
+        if (item.buildPending_) {
+            item.buildPending_ = false;
+            std::erase(pending, &item);
+        }
+    }
+
+    // The pending items in the order they entered the world, unmarked.
+    template <class T>
+    static std::vector<T*> TakeInOrder(std::vector<T*>& pending, const SlotList<T>& list) {
+        std::vector<T*> taken;
+        taken.swap(pending);
+        std::sort(taken.begin(), taken.end(),
+                  [&](const T* x, const T* y) { return list.slotOf(*x) < list.slotOf(*y); });
+        for (T* item : taken)
+            item->buildPending_ = false;
+        return taken;
+    }
 };
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
     InstallMaterialCombiner();
     CylinderBoxAlgorithm::Register(bullet_->dispatcher);
-    bullet_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(
-        &bullet_->overlapFilter);
+    bullet_->pairs.setOverlapFilterCallback(&bullet_->overlapFilter);
     bullet_->world.setGravity(ToBullet(gravity_));
     // Static objects are refreshed by hand when game code moves them.
     bullet_->world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    while (!objects_.empty())
-        Destroy(*objects_.back());
-    for (Collider* collider : colliders_)
-        collider->world_ = nullptr;
-    for (Rigidbody* body : bodies_)
-        body->world_ = nullptr;
+    DestroyAll();
+    for (Collider* collider : bullet_->colliders.items()) {
+        if (collider)
+            collider->world_ = nullptr;
+    }
+    for (Rigidbody* body : bullet_->bodies.items()) {
+        if (body)
+            body->world_ = nullptr;
+    }
 }
 
 // Registration -----------------------------------------------------------------------------
 
+void PhysicsWorld::MarkForBuild(Rigidbody& body) {
+    if (body.world_ == this && !body.buildPending_) {
+        body.buildPending_ = true;
+        bullet_->pendingBodies.push_back(&body);
+    }
+}
+
+void PhysicsWorld::MarkForBuild(Collider& collider) {
+    if (collider.world_ == this && !collider.buildPending_) {
+        collider.buildPending_ = true;
+        bullet_->pendingColliders.push_back(&collider);
+    }
+}
+
+// A body entering or leaving changes what its colliders are: parts, statics or triggers on it.
+void PhysicsWorld::MarkCollidersUnder(Rigidbody& body) {
+    for (Collider* collider : body.gameObject().GetComponentsInChildren<Collider>())
+        MarkForBuild(*collider);
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     collider.world_ = this;
-    colliders_.push_back(&collider);
-    dirty_ = true;
+    bullet_->colliders.Add(collider);
+    MarkForBuild(collider);
+    if (Rigidbody* body = collider.attachedRigidbody())
+        MarkForBuild(*body);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -74,20 +133,24 @@ void PhysicsWorld::Remove(Collider& collider) {
     bullet_->triggers.Forget(collider);
     if (collider.object_)
         Destroy(*collider.object_);
-    std::erase(colliders_, &collider);
+    Bullet::Unmark(bullet_->pendingColliders, collider);
+    bullet_->colliders.Remove(collider);
     collider.world_ = nullptr;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
     body.world_ = this;
-    bodies_.push_back(&body);
-    dirty_ = true;
+    bullet_->bodies.Add(body);
+    MarkForBuild(body);
+    MarkCollidersUnder(body);
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     if (body.object_)
         Destroy(*body.object_);
-    std::erase(bodies_, &body);
+    MarkCollidersUnder(body);
+    Bullet::Unmark(bullet_->pendingBodies, body);
+    bullet_->bodies.Remove(body);
     body.world_ = nullptr;
 }
 
@@ -114,42 +177,64 @@ void PhysicsWorld::Clear(Scene&) {
 void PhysicsWorld::Insert(std::unique_ptr<PhysicsObject> object) {
     if (object->kind == PhysicsObject::Kind::Trigger) {
         bullet_->world.addCollisionObject(object->object.get());
-        triggers_.push_back(object.get());
     } else {
         bullet_->world.addRigidBody(bullet_->RigidOf(*object));
     }
     for (auto& part : object->parts)
         part.collider->object_ = object.get();
-    objects_.push_back(std::move(object));
+    bullet_->triggers.Add(*object);
+    bullet_->objects.Add(*object.release());
 }
 
 void PhysicsWorld::Destroy(PhysicsObject& object) {
-    if (object.kind == PhysicsObject::Kind::Body)
+    std::unique_ptr<PhysicsObject> owned(&object);
+    bullet_->objects.Remove(object);
+    bullet_->triggers.Remove(object);
+    if (object.kind == PhysicsObject::Kind::Body) {
         object.body->Detach();
+        MarkForBuild(*object.body);
+    }
     if (object.kind == PhysicsObject::Kind::Trigger) {
         bullet_->world.removeCollisionObject(object.object.get());
-        std::erase(triggers_, &object);
     } else {
         bullet_->world.removeRigidBody(bullet_->RigidOf(object));
     }
-    for (auto& part : object.parts)
+    for (auto& part : object.parts) {
         part.collider->object_ = nullptr;
-    std::erase_if(objects_, [&](const auto& o) { return o.get() == &object; });
-    dirty_ = true;
+        MarkForBuild(*part.collider);
+    }
+}
+
+void PhysicsWorld::DestroyAll() {
+    const auto& objects = bullet_->objects.items();
+    for (std::size_t i = objects.size(); i-- > 0;) {
+        if (objects[i])
+            Destroy(*objects[i]);
+    }
+    bullet_->objects.Compact();
 }
 
 void PhysicsWorld::BuildObjects() {
-    // Destroying an object to rebuild it marks the world dirty again; repeat until settled.
-    while (dirty_) {
-        dirty_ = false;
-        for (Rigidbody* body : std::vector<Rigidbody*>(bodies_))
+    // Bodies first, then loose colliders, each in entry order; building one may take another
+    // down to build it anew, so repeat until nothing is waiting.
+    std::vector<Collider*> looked;
+    while (!bullet_->pendingBodies.empty() || !bullet_->pendingColliders.empty()) {
+        for (Rigidbody* body : Bullet::TakeInOrder(bullet_->pendingBodies, bullet_->bodies))
             BuildBody(*body);
-        for (Collider* collider : std::vector<Collider*>(colliders_))
+        for (Collider* collider :
+             Bullet::TakeInOrder(bullet_->pendingColliders, bullet_->colliders)) {
             BuildLoose(*collider);
+            looked.push_back(collider);
+        }
     }
-    ForgetLeftColliders();
+    // A collider still left out (its body is away): it touches afresh when it comes back.
+    for (Collider* collider : looked) {
+        if (collider->world_ == this && !collider->object_) {
+            bullet_->contacts.Forget(*collider);
+            bullet_->triggers.Forget(*collider);
+        }
+    }
 }
-
 void PhysicsWorld::BuildBody(Rigidbody& body) {
     std::vector<Collider*> parts;
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
@@ -170,6 +255,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
             Destroy(*c->object_);
     }
     auto object = ObjectFactory::Body(body, parts);
+    object->apart = {body.apartGroup_, body.apartUntilStep_};
     // Mass first: Bullet files a body as static or moving when it is added.
     body.Attach(*this, *object, *bullet_->RigidOf(*object));
     Insert(std::move(object));
@@ -196,19 +282,12 @@ void PhysicsWorld::BuildLoose(Collider& collider) {
                               : ObjectFactory::Static(collider));
 }
 
-void PhysicsWorld::ForgetLeftColliders() {
-    for (Collider* collider : colliders_) {
-        if (collider->object_)
-            continue;
-        bullet_->contacts.Forget(*collider);
-        bullet_->triggers.Forget(*collider);
-    }
-}
-
 // A change of layer or of the trigger flag changes which pairs exist: build anew.
 void PhysicsWorld::DropChangedObjects() {
     std::vector<PhysicsObject*> changed;
-    for (const auto& object : objects_) {
+    for (PhysicsObject* object : bullet_->objects.items()) {
+        if (!object)
+            continue;
         const GameObject& owner = object->kind == PhysicsObject::Kind::Body
                                       ? object->body->gameObject()
                                       : object->parts.front().collider->gameObject();
@@ -217,7 +296,7 @@ void PhysicsWorld::DropChangedObjects() {
             std::any_of(object->parts.begin(), object->parts.end(),
                         [&](const auto& p) { return p.collider->isTrigger != trigger; });
         if (owner.layer() != object->layer || flagChanged)
-            changed.push_back(object.get());
+            changed.push_back(object);
     }
     for (PhysicsObject* object : changed)
         Destroy(*object);
@@ -226,25 +305,28 @@ void PhysicsWorld::DropChangedObjects() {
 // Keeping up with the scene ----------------------------------------------------------------
 
 void PhysicsWorld::Sync() {
+    bullet_->colliders.Compact();
+    bullet_->bodies.Compact();
+    bullet_->objects.Compact();
     DropChangedObjects();
-    if (dirty_)
-        BuildObjects();
+    BuildObjects();
     SyncPoses();
 }
 
 void PhysicsWorld::SyncPoses() {
     std::vector<PhysicsObject*> stale;
-    for (const auto& object : objects_) {
+    for (PhysicsObject* object : bullet_->objects.items()) {
+        if (!object)
+            continue;
         if (object->kind != PhysicsObject::Kind::Body) {
             SyncLoose(*object);
         } else if (!SyncBody(*object)) {
-            stale.push_back(object.get());
+            stale.push_back(object);
         }
     }
     for (PhysicsObject* object : stale)
         Destroy(*object);
-    if (dirty_)
-        BuildObjects();
+    BuildObjects();
 }
 
 void PhysicsWorld::SetShape(PhysicsObject& object, std::size_t index) {
@@ -324,11 +406,12 @@ void PhysicsWorld::SyncLoose(PhysicsObject& object) {
         SetShape(object, 0);
     }
     bullet_->world.updateSingleAabb(object.object.get());
+    bullet_->triggers.Moved(object);
 }
 
 void PhysicsWorld::WriteBack() {
-    for (const auto& object : objects_) {
-        if (!object->IsDynamic())
+    for (PhysicsObject* object : bullet_->objects.items()) {
+        if (!object || !object->IsDynamic())
             continue;
         Transform& transform = object->body->transform();
         const btTransform& t = object->object->getWorldTransform();
@@ -341,20 +424,21 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::FixedStep(Scene&, float dt) {
     Sync();
-    for (const auto& object : objects_) {
-        if (object->kind != PhysicsObject::Kind::Body)
+    for (PhysicsObject* object : bullet_->objects.items()) {
+        if (!object || object->kind != PhysicsObject::Kind::Body)
             continue;
         object->body->PrepareStep(dt);
         object->velocityBefore = object->body->velocity();
     }
+    ++bullet_->step;
     bullet_->world.stepSimulation(dt, 0);
     WriteBack();
-    for (PhysicsObject* trigger : triggers_) {
-        if (trigger->body)
+    for (PhysicsObject* trigger : bullet_->triggers.attached()) {
+        if (trigger)
             SyncLoose(*trigger);
     }
     std::vector<ContactBegin> begins = bullet_->contacts.Update(bullet_->dispatcher);
-    TriggerChanges changes = bullet_->triggers.Update(bullet_->world, triggers_, bullet_->filter);
+    TriggerChanges changes = bullet_->triggers.Update(bullet_->world, bullet_->filter);
     PhysicsEvents(*this, begins, changes).Deliver();
 }
 
@@ -450,8 +534,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     bullet_->layers.SetCollide(layerA, layerB, !ignore);
     // Pairs already found were filtered under the old rule.
-    while (!objects_.empty())
-        Destroy(*objects_.back());
+    DestroyAll();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -461,8 +544,25 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     gravity_ = gravity;
     bullet_->world.setGravity(ToBullet(gravity));
-    for (Rigidbody* body : bodies_)
-        body->ApplyGravity();
+    for (Rigidbody* body : bullet_->bodies.items()) {
+        if (body)
+            body->ApplyGravity();
+    }
+}
+
+void PhysicsWorld::KeepApart(const std::vector<Rigidbody*>& bodies, float seconds) {
+    if (Time::fixedDeltaTime <= 0.0f || seconds <= 0.0f)
+        return;
+    int group = ++bullet_->apartGroups;
+    // The next step is step + 1.
+    long until =
+        bullet_->step + 1 + static_cast<long>(std::ceil(seconds / Time::fixedDeltaTime - 1e-4f));
+    for (Rigidbody* body : bodies) {
+        body->apartGroup_ = group;
+        body->apartUntilStep_ = until;
+        if (body->object_)
+            body->object_->apart = {group, until};
+    }
 }
 
 void PhysicsWorld::DrawDebug(const LineSink& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +58,11 @@ class PhysicsWorld : public SceneSystem {
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& gravity);
 
+    // Keeps these bodies from touching one another for the next `seconds` of simulation (each
+    // still meets everything else), so that pieces spawned face to face, like a shattering
+    // wall's, fly apart without first pushing on each other.
+    void KeepApart(const std::vector<Rigidbody*>& bodies, float seconds);
+
     // Draws the colliders' outlines and the contact points as lines, for a debug view.
     using LineSink =
         std::function<void(const Vector3& from, const Vector3& to, const Color& color)>;
@@ -80,9 +86,12 @@ class PhysicsWorld : public SceneSystem {
     void BuildObjects();
     void BuildBody(Rigidbody& body);
     void BuildLoose(Collider& collider);
+    void MarkForBuild(Rigidbody& body);
+    void MarkForBuild(Collider& collider);
+    void MarkCollidersUnder(Rigidbody& body);
     void Insert(std::unique_ptr<PhysicsObject> object);
     void Destroy(PhysicsObject& object);
-    void ForgetLeftColliders();
+    void DestroyAll();
     void SyncPoses();
     bool SyncBody(PhysicsObject& object);
     void SyncLoose(PhysicsObject& object);
@@ -92,14 +101,9 @@ class PhysicsWorld : public SceneSystem {
                                   QueryTriggerInteraction triggers);
     float QueryLength(const Ray& ray, float radius, float maxDistance) const;
 
+    // The Bullet world, and the colliders, bodies and objects in entry order (see Bullet).
     std::unique_ptr<Bullet> bullet_;
-    std::vector<Collider*> colliders_;  // in the order they entered
-    std::vector<Rigidbody*> bodies_;
-    std::vector<std::unique_ptr<PhysicsObject>> objects_;
-    std::vector<PhysicsObject*> triggers_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
-    float stepLength_ = 0.0f;
-    bool dirty_ = false;
 };
 
 }  // namespace engine

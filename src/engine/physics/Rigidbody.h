@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -109,6 +110,10 @@ class Rigidbody : public Component {
 
     PhysicsWorld* world_ = nullptr;
     PhysicsObject* object_ = nullptr;  // owned by the world while the body is built
+    std::size_t worldSlot_ = 0;        // its place in the world's list
+    bool buildPending_ = false;        // the world builds or checks it before the next step
+    int apartGroup_ = 0;               // see PhysicsWorld::KeepApart
+    long apartUntilStep_ = 0;
     btRigidBody* body_ = nullptr;
     float dampingStep_ = 0.0f;  // the step length the damping was computed for
 };

@@ -46,6 +46,14 @@ Renderer::Renderer(RenderContext& context)
 
 Renderer::~Renderer() = default;
 
+void Renderer::SetMultisampling(int samples) {
+    frame_->SetSamples(samples);
+}
+
+int Renderer::multisampling() const {
+    return frame_->samples();
+}
+
 void Renderer::Draw(Scene& scene) {
     if (!ready())
         return;

@@ -32,6 +32,10 @@ class Renderer : public SceneSystem {
     const std::string& error() const { return error_; }
 
     void Draw(Scene& scene) override;
+    // Smoothing of edges by multisampling: samples per pixel (4 unless set; 0 turns it off, which
+    // a slow GPU may need). Capped at what the GL offers.
+    void SetMultisampling(int samples);
+    int multisampling() const;
     // Blocks until the GL has finished every frame drawn so far (for measurements).
     void Finish() const;
     // The last drawn frame, top row first.

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/AudioManager.h"
 #include "game/game_flow/GameStateManager.h"
@@ -44,6 +45,11 @@ void BreakableWall::Fragment::Burst(engine::Scene& scene, const engine::Vector3&
     body->AddTorque({a, b, c}, engine::ForceMode::Impulse);
 }
 
+engine::Rigidbody* BreakableWall::Fragment::Body() const {
+    engine::GameObject* object = thisObject.get();
+    return object ? object->GetComponent<engine::Rigidbody>() : nullptr;
+}
+
 std::vector<BreakableWall::Fragment> BreakableWall::Explode(const Fragment& parent, int rate) {
     std::vector<Fragment> result;
     if (rate <= 0)
@@ -62,8 +68,14 @@ void BreakableWall::WallCollideAction(player::Player& other) {
     Fragment root(transform().localScale(), transform().position(), transform().rotation());
     engine::Vector3 hitFrom = other.transform().position();
     if (const engine::Template* tmpl = fragmentTemplate.get()) {
-        for (Fragment& fragment : Explode(root, RATE))
+        std::vector<engine::Rigidbody*> bodies;
+        for (Fragment& fragment : Explode(root, RATE)) {
             fragment.Burst(scene(), hitFrom, *tmpl);
+            if (engine::Rigidbody* body = fragment.Body())
+                bodies.push_back(body);
+        }
+        if (auto* world = scene().GetSystem<engine::PhysicsWorld>())
+            world->KeepApart(bodies, PIECES_APART_SECONDS);
     }
     controller::GameStateManager::StatRegister(
         std::make_shared<controller::DestructibleState>(gameObject()));

@@ -9,6 +9,7 @@
 #include "game/level_objects/Wall.h"
 
 namespace engine {
+class Rigidbody;
 class Scene;
 class Template;
 }  // namespace engine
@@ -22,6 +23,10 @@ class BreakableWall : public Wall {
     static constexpr int RATE = 5;  // halvings: 2^5 fragments
     static constexpr float EXPLOSION_FORCE = 1000.0f;
     static constexpr float EXPLOSION_RADIUS = 250.0f;
+    // The pieces tile the wall face to face; for as long as they fade (the fragment template's
+    // half second) they leave each other alone, so the first steps are not spent pushing them
+    // apart. They still strike the carrom, the floor and the walls.
+    static constexpr float PIECES_APART_SECONDS = 0.5f;
 
     // One planned piece of the breaking wall: a box in the wall's own axes.
     struct Fragment {
@@ -39,6 +44,7 @@ class BreakableWall : public Wall {
         // Spawns the piece and throws it away from `other`, tumbling.
         void Burst(engine::Scene& scene, const engine::Vector3& other,
                    const engine::Template& tmpl);
+        engine::Rigidbody* Body() const;
     };
 
     engine::TemplateRef fragmentTemplate;

@@ -10,6 +10,7 @@
 namespace engine {
 
 std::vector<ContactBegin> ContactTracker::Update(btDispatcher& dispatcher) {
+    DropPairsOf(forgotten_, touching_);
     hits_.clear();
     for (int m = 0, count = dispatcher.getNumManifolds(); m < count; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
@@ -54,10 +55,6 @@ std::vector<ContactBegin> ContactTracker::Update(btDispatcher& dispatcher) {
     }
     touching_.swap(now_);
     return begins;
-}
-
-void ContactTracker::Forget(const Collider& collider) {
-    std::erase_if(touching_, [&](const ColliderPair& p) { return p.Involves(collider); });
 }
 
 }  // namespace engine

@@ -27,8 +27,11 @@ class ContactTracker {
     // Reads the manifolds left by a step; returns the new pairs in pair order.
     std::vector<ContactBegin> Update(btDispatcher& dispatcher);
     // A collider left the world: forget it, so that it begins afresh if it comes back.
-    void Forget(const Collider& collider);
-    void Clear() { touching_.clear(); }
+    void Forget(const Collider& collider) { forgotten_.push_back(collider.GetInstanceID()); }
+    void Clear() {
+        touching_.clear();
+        forgotten_.clear();
+    }
 
   private:
     struct Hit {
@@ -41,6 +44,7 @@ class ContactTracker {
     std::vector<Hit> hits_;
     std::vector<ColliderPair> touching_;  // sorted
     std::vector<ColliderPair> now_;
+    std::vector<int> forgotten_;  // instance ids, dropped from touching_ at the next update
 };
 
 }  // namespace engine

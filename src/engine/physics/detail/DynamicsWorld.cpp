@@ -6,6 +6,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ApartDispatcher.h"
 #include "engine/physics/detail/DiscSweep.h"
 #include "engine/physics/detail/PhysicsObject.h"
 
@@ -58,6 +59,34 @@ bool DynamicsWorld::SweptByUs(const btRigidBody& body) {
            object->parts.size() == 1 &&
            object->body->collisionDetectionMode() == CollisionDetectionMode::Continuous &&
            body.getCollisionShape()->getShapeType() == CYLINDER_SHAPE_PROXYTYPE;
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    int count = m_nonStaticRigidBodies.size();
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    body->setUserIndex2(m_nonStaticRigidBodies.size() > count ? count : -1);
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    int index = body->getUserIndex2();
+    if (index >= 0 && index < m_nonStaticRigidBodies.size() &&
+        m_nonStaticRigidBodies[index] == body) {
+        // The same swap with the last one that Bullet's search-and-remove makes.
+        int last = m_nonStaticRigidBodies.size() - 1;
+        m_nonStaticRigidBodies.swap(index, last);
+        m_nonStaticRigidBodies.pop_back();
+        if (index < last)
+            m_nonStaticRigidBodies[index]->setUserIndex2(index);
+    }
+    body->setUserIndex2(-1);
+    btCollisionWorld::removeCollisionObject(body);
+}
+
+bool DynamicsWorld::KeptApart(const btCollisionObject& x, const btCollisionObject& y) const {
+    const PhysicsObject* a = PhysicsObject::Of(&x);
+    const PhysicsObject* b = PhysicsObject::Of(&y);
+    auto* dispatcher = static_cast<const ApartDispatcher*>(m_dispatcher1);
+    return a && b && PhysicsObject::KeptApart(*a, *b, dispatcher->step());
 }
 
 // Stops `mover` (and `otherMover`, when the other object moves too) where they first touch.
@@ -133,6 +162,8 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
                                                                other.body->getBroadphaseHandle())) {
                     continue;
                 }
+                if (KeptApart(*mover.body, *other.body))
+                    continue;
                 clamped |= ClampPair(mover, *other.body, &other);
             }
         }

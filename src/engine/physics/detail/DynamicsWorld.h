@@ -24,6 +24,11 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     // Whether `body` is swept by us rather than by Bullet.
     static bool SweptByUs(const btRigidBody& body);
 
+    // As Bullet's, but each moving body remembers its place in the list of moving bodies (in
+    // its second user index), so that taking it out needs no search.
+    void addRigidBody(btRigidBody* body) override;
+    void removeRigidBody(btRigidBody* body) override;
+
   protected:
     void integrateTransforms(btScalar timeStep) override;
 
@@ -36,6 +41,9 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
         bool swept;
     };
     bool ClampPair(Mover& mover, btCollisionObject& other, Mover* otherMover);
+    // Bodies kept apart (PhysicsWorld::KeepApart) do not stop each other either; the world's
+    // dispatcher is an ApartDispatcher.
+    bool KeptApart(const btCollisionObject& x, const btCollisionObject& y) const;
     void ClampMotions(btScalar timeStep);
 
     struct Saved {

@@ -11,6 +11,8 @@
 #include "engine/physics/ShapeSpec.h"
 #include "engine/physics/detail/Pose.h"
 
+struct btDbvtNode;
+
 namespace engine {
 
 class Collider;
@@ -40,6 +42,23 @@ struct PhysicsObject {
     int layer = 0;
     bool isTrigger = false;
     Vector3 velocityBefore{0, 0, 0};  // at the start of the step
+
+    // Bodies of one group make no contact with each other before the world's step `untilStep`.
+    struct Apart {
+        int group = 0;  // 0: none
+        long untilStep = 0;
+    };
+    Apart apart;
+    // Whether x and y are kept apart in the world's step `step`.
+    static bool KeptApart(const PhysicsObject& x, const PhysicsObject& y, long step) {
+        return x.apart.group != 0 && x.apart.group == y.apart.group && step < x.apart.untilStep;
+    }
+
+    // Where the world and the trigger tracker keep it.
+    std::size_t slot = 0;
+    std::size_t probeSlot = 0;
+    std::size_t attachedSlot = 0;
+    btDbvtNode* volumeLeaf = nullptr;
 
     Collider& ColliderAt(int childIndex) const;
     // Whether the object moves with a body that the world simulates (not kinematic).

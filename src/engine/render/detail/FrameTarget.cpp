@@ -11,9 +11,14 @@ constexpr GLint WANTED_SAMPLES = 4;
 }
 
 FrameTarget::FrameTarget() {
+    SetSamples(WANTED_SAMPLES);
+}
+
+void FrameTarget::SetSamples(int wanted) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(WANTED_SAMPLES, maxSamples);
+    samples_ = std::clamp(wanted, 0, static_cast<int>(maxSamples));
+    Release();  // the next Begin allocates at the new count
 }
 
 FrameTarget::~FrameTarget() {

@@ -25,6 +25,8 @@ class FrameTarget {
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
+    // Samples per pixel, up to what the GL offers (0: none); the frame is made anew.
+    void SetSamples(int wanted);
 
   private:
     void Allocate();
