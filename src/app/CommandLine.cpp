@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/data/FieldCodec.h"
+
 namespace app {
 
 namespace {
@@ -27,9 +29,34 @@ bool ReadSize(const std::string& size, int& width, int& height) {
 
 }  // namespace
 
+std::string LevelId::Name() const {
+    return std::string(engine::EnumName(chapter)) + "/" + std::to_string(number);
+}
+
+std::optional<LevelId> ParseLevelId(const std::string& text) {
+    std::size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    LevelId id;
+    bool named = false;
+    for (const auto& [name, value] : engine::EnumNames<Chapter>::values) {
+        if (name == std::string_view(text).substr(0, slash)) {
+            id.chapter = value;
+            named = true;
+        }
+    }
+    if (!named || !ReadPixels(std::string_view(text).substr(slash + 1), id.number))
+        return std::nullopt;
+    return id;
+}
+
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     CLI::App cli{"Flickboard: flick the carrom across the board."};
-    cli.add_option("--scene", options.scene, "Scene file to play (a path or a name under data/)");
+    if (options.scene.empty())
+        options.scene = "scenes/main";  // with no scene named, the game itself
+    cli.add_option("--scene", options.scene,
+                   "Scene file to play (a path or a name under data/; default: the game, "
+                   "scenes/main)");
     cli.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
     cli.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::NonNegativeNumber);
@@ -72,6 +99,43 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--ads", options.adsOutcome,
                    "Headless: what becomes of each advertisement (default watched)")
         ->check(CLI::IsMember({"watched", "closed-early", "no-fill", "load-error"}));
+    cli.add_flag("--dev", options.dev,
+                 "Development run: AppDebug logs to the on-screen panel, development-only "
+                 "objects stay, level files reload when saved");
+    auto readLevel = [](std::optional<LevelId>& out, const char* option) {
+        return [&out, option](const std::string& text) {
+            out = ParseLevelId(text);
+            if (!out)
+                throw CLI::ValidationError(option, "expected CHAPTER/N (Alpha/1), got " + text);
+        };
+    };
+    cli.add_option_function<std::string>(
+        "--level", readLevel(options.level, "--level"),
+        "Play this level of the main catalogue at once (CHAPTER/N: Alpha/1 ... Theta/N)");
+
+    CLI::App* lint = cli.add_subcommand(
+        "lint", "Check scenes and levels without running them (no file: all of data/)");
+    lint->add_option("files", options.lintFiles, "Scene or level files");
+    lint->callback([&options] { options.command = Command::Lint; });
+
+    CLI::App* solve = cli.add_subcommand(
+        "solve",
+        "Search flicks that win a level of the main catalogue; write the best as a script");
+    std::optional<LevelId> solveLevel;  // read during parse, below
+    solve->add_option_function<std::string>("level", readLevel(solveLevel, "level"), "CHAPTER/N")
+        ->required();
+    solve->add_option("--stars", options.solve.stars, "Stars to reach (default 3)")
+        ->check(CLI::Range(1, 3));
+    solve->add_option("--budget", options.solve.budget, "Seconds of search at most (default 60)")
+        ->check(CLI::PositiveNumber);
+    solve->add_option("--jobs", options.solve.jobs, "Worker processes (default: one per core)")
+        ->check(CLI::PositiveNumber);
+    solve->add_option("--out", options.solve.outPath,
+                      "Where to write the solution (default data/solutions/<Chapter>/<N>.json)");
+    solve->callback([&options, &solveLevel] {
+        options.command = Command::Solve;
+        options.solve.level = *solveLevel;
+    });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

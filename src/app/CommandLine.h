@@ -2,11 +2,39 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "game/shared/GameEnums.h"
 
 namespace app {
 
+// A level of the main catalogue as the command line names it: "Beta/2" is Beta's second level.
+struct LevelId {
+    Chapter chapter = Chapter::Alpha;
+    int number = 1;  // from 1
+    std::string Name() const;
+};
+// "CHAPTER/N" with a chapter's name and N from 1; nothing when the text is not one.
+std::optional<LevelId> ParseLevelId(const std::string& text);
+
+// `flickboard solve`: the search's options.
+struct SolveOptions {
+    LevelId level;
+    int stars = 3;         // stop once a solution reaches this many
+    double budget = 60.0;  // seconds of search at most
+    int jobs = 0;          // worker processes; 0: one per core
+    std::string outPath;   // default: data/solutions/<Chapter>/<N>.json
+};
+
+enum class Command { Play, Lint, Solve };
+
 // What the player or a script asked for on the command line.
 struct Options {
+    Command command = Command::Play;
+    std::vector<std::string> lintFiles;  // `flickboard lint`: none means all of data/
+    SolveOptions solve;
+    bool dev = false;              // a development run: the log panel and marked objects stay
+    std::optional<LevelId> level;  // play this level of main.json at once
     std::string scene;
     bool headless = false;
     std::optional<int> frames;

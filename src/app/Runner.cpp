@@ -5,40 +5,40 @@
 #include <optional>
 #include <string>
 
+#include "app/GameServices.h"
 #include "app/InputSession.h"
 #include "app/Presentation.h"
+#include "app/ReplayCheck.h"
 #include "game/diagnostics/GameStateDump.h"
 
-#include "engine/EngineComponents.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/data/TemplateBuilder.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/platform/PlatformSystem.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/ads/AdDisplay.h"
 #include "engine/platform/ads/AdServices.h"
-#include "game/GameComponents.h"
-#include "game/GameStatics.h"
 
 namespace app {
 
-int Run(const Options& options) {
-    if (!options.dataDir.empty())
-        engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
-    engine::RegisterEngineComponents();
-    game::RegisterGameComponents();
-    game::ResetGameState();
-    engine::Random::InitState(options.seed);
-    engine::Audio::Start(options.headless);
-    // The device closes when the run ends, while SDL is still up.
-    struct AudioSession {
-        ~AudioSession() { engine::Audio::Shutdown(); }
-    } audioSession;
-    engine::StartPlatformServices({options.headless, options.prefsPath});
+namespace {
+
+// --level without a scene plays the main catalogue.
+std::string SceneToLoad(const Options& options) {
+    return options.scene.empty() && options.level ? "scenes/main" : options.scene;
+}
+
+}  // namespace
+
+int Run(const Options& requested) {
+    std::optional<ReplayCheck> replay = ReplayCheck::Open(requested);
+    Options options = requested;
+    if (replay)
+        options.seed = replay->seed();  // a replay repeats the recorded random stream
+    GameServices services(options);
+    // A store that cannot be used (not ours, locked, unwritable) is left as it is: playing on
+    // would lose whatever the player does, so the game does not start.
+    if (!engine::Preferences::Usable())
+        return 1;
 
     Presentation presentation;  // outlives the scene, whose renderer draws with it
     if (!presentation.Open(options))
@@ -46,14 +46,9 @@ int Run(const Options& options) {
     // Without a window there are no window events to read: the run is headless.
     Options run = options;
     run.headless = !presentation.windowed();
-    // Ad threads end after the scene, whose display they may still be showing through.
-    engine::AdServices::Start(run.headless, *engine::ParseAdOutcome(options.adsOutcome));
-    struct AdSession {
-        ~AdSession() { engine::AdServices::Shutdown(); }
-    } adSession;
+    AdSession ads(options, run.headless);
     engine::Scene scene;
-    scene.AddSystem<engine::PlatformSystem>();
-    scene.AddSystem<engine::PhysicsWorld>();
+    AddCoreSystems(scene);
     auto input = InputSession::Start(run, scene);
     if (!input)
         return 1;
@@ -64,14 +59,17 @@ int Run(const Options& options) {
     presentation.Attach(scene);  // after the interface, so it draws this frame's layout
     scene.SetSceneLoader(
         [](engine::Scene& s, const std::string& name) { return engine::LoadSceneFile(s, name); });
-    if (!options.scene.empty() && !engine::LoadSceneFile(scene, options.scene)) {
-        engine::Log::Error("cannot start: scene " + options.scene + " did not load");
+    const std::string sceneName = SceneToLoad(options);
+    if (!sceneName.empty() && !engine::LoadSceneFile(scene, sceneName)) {
+        engine::Log::Error("cannot start: scene " + sceneName + " did not load");
         return 1;
     }
+    AddDevelopmentAids(options, scene);
     // A window runs in real time until it is closed; headless runs one frame unless told.
     std::optional<int> frames = options.frames ? options.frames : input->frames();
     if (!frames && !presentation.windowed())
         frames = 1;
+    FirstLevel firstLevel;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     for (int i = 0; (!frames || i < *frames) && !input->quitRequested(); ++i) {
@@ -79,9 +77,18 @@ int Run(const Options& options) {
         float real = std::chrono::duration<float>(now - last).count();
         last = now;
         scene.Frame(input->NextDt(presentation.windowed() ? real : options.dt));
+        firstLevel.Observe();
+        if (replay && !replay->LevelMatches(firstLevel))
+            return 1;
     }
     if (!input->Finish())
         return 1;
+    if (!options.recordPath.empty() &&
+        !engine::InputRecording::AddHeader(options.recordPath,
+                                           RecordingHeader(options, firstLevel))) {
+        engine::Log::Error("cannot write the recording's header to " + options.recordPath);
+        return 1;
+    }
     if (!options.screenshotPath.empty() && !presentation.WriteScreenshot(options.screenshotPath))
         return 1;
 

@@ -4,8 +4,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/audio/AudioManager.h"
-#include "game/audio/EffectManager.h"
+#include "game/ads/AdsComponents.h"
+#include "game/audio/AudioComponents.h"
+#include "game/diagnostics/DiagnosticsComponents.h"
 #include "game/game_flow/GameLoader.h"
 #include "game/level_objects/BreakableWall.h"
 #include "game/level_objects/CheckPoint.h"
@@ -26,6 +27,7 @@
 #include "game/piece/IndicatorArrowController.h"
 #include "game/piece/IndicatorController.h"
 #include "game/piece/Interaction.h"
+#include "game/piece/MainMark.h"
 #include "game/piece/Movement.h"
 #include "game/piece/Player.h"
 #include "game/piece/PlayerCollide.h"
@@ -35,7 +37,8 @@
 #include "game/progress/LevelManager.h"
 #include "game/progress/PalletSystem.h"
 #include "game/progress/SettingsManager.h"
-#include "game/screens/PageManager.h"
+#include "game/screens/ScreenComponents.h"
+#include "game/screens/ShopComponents.h"
 #include "game/screens/StartSplash.h"
 #include "game/transformations/TransformationComponents.h"
 
@@ -86,6 +89,10 @@ void RegisterPiece(ComponentRegistry& r) {
     r.Register<Interaction>("Interaction");
     r.Register<PlayerCollide>("PlayerCollide");
     r.Register<PlayerHeart>("PlayerHeart").Field("player", &PlayerHeart::player);
+    r.Register<MainMark>("MainMark")
+        .Field("player", &MainMark::player)
+        .Field("mark", &MainMark::mark)
+        .Field("otherMark", &MainMark::otherMark);
     r.Register<TouchInput>("TouchInput")
         .Field("maxPower", &TouchInput::maxPower)
         .Field("maxDistance", &TouchInput::maxDistance)
@@ -138,20 +145,6 @@ void RegisterLevelObjects(ComponentRegistry& r) {
 
 void RegisterServices(ComponentRegistry& r) {
     using namespace controller;
-    r.Register<AudioManager>("AudioManager")
-        .Method("PlaySoundEffect",
-                static_cast<void (AudioManager::*)(int)>(&AudioManager::PlaySoundEffect))
-        .Method("PlayBackgroundMusic",
-                static_cast<void (AudioManager::*)(int)>(&AudioManager::PlayBackgroundMusic))
-        .Method("StopBackgroundMusic", &AudioManager::StopBackgroundMusic);
-    r.Register<EffectManager>("EffectManager");
-    r.Register<gui::PageManager>("PageManager")
-        .Method("ShowPage",
-                static_cast<void (gui::PageManager::*)(int)>(&gui::PageManager::ShowPage));
-    r.Register<gui::StartSplash>("StartSplash")
-        .Field("background", &gui::StartSplash::background)
-        .Field("icon", &gui::StartSplash::icon)
-        .Field("text", &gui::StartSplash::text);
     r.Register<LevelLoader>("LevelLoader").Field("chapters", &LevelLoader::chapters);
     r.Register<LevelManager>("LevelManager");
     r.Register<PalletSystem>("PalletSystem").Field("chapterPallets", &PalletSystem::chapterPallets);
@@ -160,7 +153,8 @@ void RegisterServices(ComponentRegistry& r) {
         .Method("SetVibration", &SettingsManager::SetVibration)
         .Method("SetReducedMotion", &SettingsManager::SetReducedMotion)
         .Method("SetShapeCues", &SettingsManager::SetShapeCues)
-        .Method("SetLeftHanded", &SettingsManager::SetLeftHanded);
+        .Method("SetLeftHanded", &SettingsManager::SetLeftHanded)
+        .Method("SetGhostTrails", &SettingsManager::SetGhostTrails);
 }
 
 }  // namespace
@@ -172,8 +166,13 @@ void RegisterGameComponents() {
         RegisterPiece(r);
         RegisterLevelObjects(r);
         RegisterServices(r);
+        controller::RegisterAudioComponents(r);
         transformation::RegisterTransformationComponents(r);
+        gui::RegisterScreenComponents(r);
+        RegisterAdsComponents(r);
+        RegisterShopComponents(r);
         interaction::RegisterSwitchComponents(r);
+        controller::RegisterDiagnosticsComponents(r);
         return true;
     }();
     (void)registered;

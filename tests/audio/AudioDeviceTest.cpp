@@ -64,6 +64,19 @@ TEST_F(AudioDevice, WithoutADeviceTheGamePlaysSilentlyAfterOneWarning) {
     EXPECT_TRUE(Audio::Backend().IsPlaying(voice));
 }
 
+// The sound libraries report their own search for a device on standard error (ALSA prints a
+// screenful on a machine without a sound card); the player sees only the game's one warning.
+TEST_F(AudioDevice, LookingForADeviceWritesNothingOfItsOwnToStandardError) {
+    for (const char* driver : {"alsa", "pulseaudio", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnv env("SDL_AUDIODRIVER", driver);
+        testing::internal::CaptureStderr();
+        Audio::Start(false);
+        Audio::Shutdown();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
 TEST_F(AudioDevice, HeadlessNeverTouchesTheDevice) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     Audio::Start(true);

@@ -59,11 +59,11 @@ class SandboxRun : public ::testing::Test {
 };
 
 // Screen pixels: the carrom is drawn at the centre of the 540 x 960 screen when play starts.
-constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 400], "frames": 8}})";
+constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 440], "frames": 8}})";
 constexpr const char* SHOT_LEFT =
-    R"({"drag": {"from": [270, 480], "to": [330, 380], "frames": 8}})";
+    R"({"drag": {"from": [270, 480], "to": [300, 430], "frames": 8}})";
 constexpr const char* SHOT_RIGHT =
-    R"({"drag": {"from": [270, 480], "to": [200, 400], "frames": 8}})";
+    R"({"drag": {"from": [270, 480], "to": [235, 440], "frames": 8}})";
 constexpr const char* REST = R"({"wait": 400})";
 
 std::string Steps(std::initializer_list<const char*> steps) {
@@ -92,7 +92,7 @@ TEST_F(SandboxRun, TheQueueRunsDryIntoOneLoss) {
     EXPECT_EQ(dump["outcome"], "none");
 
     dump = Run(Steps({SHOT_LEFT, REST, SHOT_RIGHT, REST,
-                      R"({"drag": {"from": [270, 480], "to": [270, 420], "frames": 8}})", REST}));
+                      R"({"drag": {"from": [270, 480], "to": [270, 450], "frames": 8}})", REST}));
     EXPECT_EQ(dump["outcome"], "lost");
     EXPECT_EQ(dump["pages"], Json::parse(R"(["Play", "Lose"])"));
     EXPECT_FALSE(dump["pieces"][0]["isActive"].get<bool>());

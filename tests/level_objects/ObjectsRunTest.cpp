@@ -52,11 +52,11 @@ class ObjectsRun : public ::testing::Test {
 };
 
 // A shot takes 10 frames of input; these are aimed from the starting point at (0, -15).
-const std::string UP = R"({"drag": {"from": [270, 480], "to": [270, 400], "frames": 8}})";
-const std::string LEFT = R"({"drag": {"from": [270, 480], "to": [330, 380], "frames": 8}})";
-const std::string RIGHT = R"({"drag": {"from": [270, 480], "to": [200, 400], "frames": 8}})";
-const std::string DOWN = R"({"drag": {"from": [270, 480], "to": [270, 520], "frames": 8}})";
-const std::string FAR_RIGHT = R"({"drag": {"from": [270, 480], "to": [150, 470], "frames": 8}})";
+const std::string UP = R"({"drag": {"from": [270, 480], "to": [270, 440], "frames": 8}})";
+const std::string LEFT = R"({"drag": {"from": [270, 480], "to": [300, 430], "frames": 8}})";
+const std::string RIGHT = R"({"drag": {"from": [270, 480], "to": [235, 440], "frames": 8}})";
+const std::string DOWN = R"({"drag": {"from": [270, 480], "to": [270, 500], "frames": 8}})";
+const std::string FAR_RIGHT = R"({"drag": {"from": [270, 480], "to": [210, 475], "frames": 8}})";
 const std::string RETRY = R"({"press": "DevCanvas/Retry"})";
 std::string Wait(int frames) {
     return R"({"wait": )" + std::to_string(frames) + "}";

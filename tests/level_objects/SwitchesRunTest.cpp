@@ -59,20 +59,20 @@ class SwitchesRun : public ::testing::Test {
 std::string Wait(int frames) {
     return R"({"wait": )" + std::to_string(frames) + "}";
 }
-std::string Drag(int toX, int toY) {
-    return R"({"drag": {"from": [270, 480], "to": [)" + std::to_string(toX) + ", " +
-           std::to_string(toY) + R"(], "frames": 8}})";
+std::string Drag(double toX, double toY) {
+    return R"({"drag": {"from": [270, 480], "to": [)" + engine::Json(toX).dump() + ", " +
+           engine::Json(toY).dump() + R"(], "frames": 8}})";
 }
 // The clickable button beside the start, as the resting camera sees it.
 const std::string TAP_BUTTON = R"({"tap": [375, 309]})";
 const std::string RETRY = R"({"press": "DevCanvas/Retry"})";
 // The first carrom (not a main one) straight up: through the key, into the hittable button,
 // back off it to rest.
-const std::string KEY_SHOT = Drag(270, 400);
+const std::string KEY_SHOT = Drag(270, 440);
 // The main carrom that follows, up and to the left past the resting one, into the checkpoint.
-const std::string CHECKPOINT_SHOT = Drag(293, 400);
+const std::string CHECKPOINT_SHOT = Drag(281.5, 440);
 // From the checkpoint straight up: through the wind, across the line from PolarA to PolarB.
-const std::string LINE_SHOT = Drag(270, 400);
+const std::string LINE_SHOT = Drag(270, 440);
 
 const Json& Named(const Json& list, const std::string& name) {
     for (const Json& t : list) {

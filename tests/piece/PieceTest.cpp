@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -123,17 +124,34 @@ class FlickTest : public PieceTest {
     player::TouchInput* input;
 };
 
+// The pulls are screen pixels of the 540 x 960 test screen: half the reference pixels that
+// maxDistance and triggerDistance are read in.
 TEST_F(FlickTest, PowerFollowsAQuarterSineOfThePullAndTheDeadZoneShootsNothing) {
-    Flick(15);
+    Flick(7.5f);
     EXPECT_EQ(controller::GameCarromManager::moveLeft, 2);
-    Flick(150);
+    Flick(75);
     EXPECT_NEAR(input->enddrag_rate, std::sqrt(0.5f), 1e-5f);
     EXPECT_EQ(input->enddrag_force, Vector3(0, 0, 1000 * input->enddrag_rate));
     EXPECT_EQ(controller::GameCarromManager::moveLeft, 1);
-    Flick(600);
+    Flick(300);
     EXPECT_FLOAT_EQ(input->enddrag_rate, 1.0f);
     EXPECT_EQ(controller::GameCarromManager::moveLeft, 0);
     EXPECT_FALSE(input->movementEnabled);  // the last move locks shooting
+}
+
+TEST_F(FlickTest, TheSamePullAcrossTheScreenShootsAlikeOnEveryScreenSize) {
+    const int sizes[][2] = {{540, 960}, {1080, 1920}, {720, 1280}, {1440, 3040}, {600, 800}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::width = width;
+        engine::Screen::height = height;
+        controller::GameCarromManager::moveLeft = 2;
+        // 150 reference pixels, scaled as the interface is.
+        Flick(150.0f * std::sqrt(width / 1080.0f * height / 1920.0f));
+        EXPECT_NEAR(input->enddrag_rate, std::sqrt(0.5f), 1e-4f);
+    }
+    engine::Screen::width = 540;
+    engine::Screen::height = 960;
 }
 
 TEST_F(FlickTest, ASecondFingerCancelsThePullUntilEveryFingerIsUp) {

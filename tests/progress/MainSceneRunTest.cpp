@@ -12,15 +12,17 @@ namespace {
 
 using engine::Json;
 
-// Screen pixels of a 540 x 960 screen, from the lower-left corner. The development buttons
-// stand at the lower right: PLAY restarts the level with input on, NEXT moves to the next one.
-constexpr const char* PLAY = R"({"tap": [460, 50]})";
-constexpr const char* NEXT = R"({"tap": [330, 50]})";
-// A pull down the screen shoots the carrom straight up the board, over the first coin and onto
-// the two-star end point of the first level.
-constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 400], "frames": 8}})";
-// The start-up shows the menu and loads the last level 0.21 s later.
-constexpr const char* START_UP = R"({"wait": 30})";
+// The player's way in: the main menu's play button, the first chapter, then a level of it.
+constexpr const char* TO_LEVELS = R"({"press": "Screens/MainMenu/Play"}, {"wait": 40},
+    {"press": "Screens/Chapters/List/Alpha"}, {"wait": 40})";
+constexpr const char* LEVEL_1 = R"({"press": "Screens/Levels/Grid/Row1/Level1"}, {"wait": 40})";
+constexpr const char* LEVEL_2 = R"({"press": "Screens/Levels/Grid/Row1/Level2"}, {"wait": 5})";
+// A short pull down the screen (540 x 960 pixels, y up) shoots the carrom straight up the
+// board, over the first coin and onto the two-star end point of the first level.
+constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 440], "frames": 8}})";
+// The start-up shows the menu and loads the last level 0.21 s later; the menu's buttons
+// react once they have popped in.
+constexpr const char* START_UP = R"({"wait": 40})";
 
 class MainSceneRun : public ::testing::Test {
   protected:
@@ -49,8 +51,8 @@ class MainSceneRun : public ::testing::Test {
 };
 
 TEST_F(MainSceneRun, AWonLevelIsBackAtTheNextLaunch) {
-    Json first =
-        Launch(std::string(START_UP) + ", " + PLAY + ", " + SHOT_UP + R"(, {"wait": 400})");
+    Json first = Launch(std::string(START_UP) + ", " + TO_LEVELS + ", " + LEVEL_1 + ", " + SHOT_UP +
+                        R"(, {"wait": 400})");
     ASSERT_EQ(first["outcome"], "won");
     ASSERT_EQ(first["stars"], 2);
     EXPECT_EQ(first["log"][0]["text"], "New game detected.");
@@ -71,8 +73,8 @@ TEST_F(MainSceneRun, AWonLevelIsBackAtTheNextLaunch) {
     EXPECT_EQ(second["levelIndex"], 0);
     EXPECT_EQ(second["log"], Json::array());  // no new game this time
 
-    // Moving on to the next level is the last level played at the launch after.
-    Launch(std::string(START_UP) + ", " + NEXT + R"(, {"wait": 5})");
+    // The level chosen next is the last level played at the launch after.
+    Launch(std::string(START_UP) + ", " + TO_LEVELS + ", " + LEVEL_2);
     Json fourth = Launch(START_UP);
     EXPECT_EQ(fourth["levelIndex"], 1);
     EXPECT_EQ(fourth["progress"]["Alpha"]["levels"][0]["stars"], 2);

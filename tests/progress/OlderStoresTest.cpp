@@ -57,11 +57,18 @@ class OlderStores : public testing_support::CatalogueFixture,
         return chapters;
     }
 
+    engine::MemoryPreferenceStore* memory = dynamic_cast<engine::MemoryPreferenceStore*>(prefs);
+
     Json PowerUps() {
         Json stock = Json::object();
         for (const auto& [powerUp, count] : LevelManager::powerUps)
             stock[std::string(engine::EnumName(powerUp))] = count;
         return stock;
+    }
+
+    // The store as it stands, kept as "memory.<name>".
+    engine::PreferenceValues Copy(const std::string& name) {
+        return memory->copies().at(prefs->KeepCopy(name));
     }
 
     Json Log() {
@@ -77,7 +84,9 @@ TEST_P(OlderStores, LoadToWhatTheyHeld) {
     ASSERT_TRUE(in) << "run from the source tree";
     Json fixture = Json::parse(in);
     Fill(fixture["store"]);
+    prefs->Save();  // as an older build left it
     engine::Log::Clear();
+    const engine::PreferenceValues stored = Copy("before");
 
     controller::SaveLoadManager::LoadGame();
 
@@ -91,11 +100,22 @@ TEST_P(OlderStores, LoadToWhatTheyHeld) {
     EXPECT_EQ(LevelManager::Instance()->LevelIndex(), loads["levelIndex"].get<int>());
     EXPECT_EQ(PlacementAdsManager::adsTime.Ticks(), loads["adsTime"].get<std::int64_t>());
     EXPECT_EQ(prefs->GetInt("savefile_version"), loads["version"].get<int>());
+    Json copies = Json::array();
+    for (const auto& [name, copy] : memory->copies()) {
+        if (name == "memory.before")
+            continue;
+        copies.push_back(name);
+        EXPECT_EQ(copy.all(), stored.all()) << name;
+    }
+    EXPECT_EQ(copies, loads.value("copies", Json::array()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, OlderStores,
-                         ::testing::Values("version_negative", "version_0", "version_7", "version_12",
-                                           "version_12_with_coins", "version_13", "version_14",
-                                           "version_15", "version_16", "damaged", "no_last_level"));
+                         ::testing::Values("version_negative", "version_0", "version_7",
+                                           "version_12", "version_12_with_coins", "version_13",
+                                           "version_14", "version_15", "version_16", "damaged",
+                                           "no_last_level", "version_text", "wrong_kinds",
+                                           "negative_counts", "largest_coins", "not_utf8",
+                                           "version_negative_over_power_ups", "version_largest"));
 
 }  // namespace

@@ -58,14 +58,14 @@ class PlatformsRun : public ::testing::Test {
 std::string Wait(int frames) {
     return R"({"wait": )" + std::to_string(frames) + "}";
 }
-std::string Drag(int toX, int toY) {
-    return R"({"drag": {"from": [270, 480], "to": [)" + std::to_string(toX) + ", " +
-           std::to_string(toY) + R"(], "frames": 8}})";
+std::string Drag(double toX, double toY) {
+    return R"({"drag": {"from": [270, 480], "to": [)" + engine::Json(toX).dump() + ", " +
+           engine::Json(toY).dump() + R"(], "frames": 8}})";
 }
 const std::string RETRY = R"({"press": "DevCanvas/Retry"})";
 // Off the ferry, while it holds at the far side, into the checkpoint.
 const std::string TO_CHECKPOINT_WAIT = Wait(189);
-const std::string TO_CHECKPOINT = Drag(270, 420);
+const std::string TO_CHECKPOINT = Drag(270, 450);
 
 const Json& Named(const Json& dump, const std::string& name) {
     for (const Json& t : dump["transformations"]) {
@@ -115,12 +115,12 @@ TEST_F(PlatformsRun, AtTheCheckpointTheGrowingBlockPushesTheCarromAside) {
 TEST_F(PlatformsRun, TheGateLetsTheCarromThroughWhenFadedAndStopsItWhenSolid) {
     // Released at 6.7 s, it meets the gate while it is gone (7 to 10 s): through, and on to
     // the end point.
-    Json through = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(190), Drag(270, 415)}, 700);
+    Json through = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(190), Drag(270, 447.5)}, 700);
     EXPECT_EQ(through["outcome"], "won");
     EXPECT_GT(Z(through["pieces"][0]), 12.0);
 
     // Released at 10.2 s, it meets the gate while it is whole again (from 10 s): thrown back.
-    Json stopped = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(400), Drag(270, 410)}, 700);
+    Json stopped = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(400), Drag(270, 445)}, 700);
     EXPECT_EQ(stopped["outcome"], "none");
     EXPECT_LT(Z(stopped["pieces"][0]), 6.0);
     const Json& gate = Named(stopped, "Gate");
@@ -129,7 +129,7 @@ TEST_F(PlatformsRun, TheGateLetsTheCarromThroughWhenFadedAndStopsItWhenSolid) {
 }
 
 TEST_F(PlatformsRun, TheSpinningBarKnocksTheCarromOffItsLine) {
-    Json dump = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(199), Drag(310, 440)}, 520);
+    Json dump = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(199), Drag(290, 460)}, 520);
     const Json& piece = dump["pieces"][0];
     const double x = piece["position"][0].get<double>();
     // Shot up and to the left from the checkpoint along x + z = 0.5; the bar turned it back.
@@ -187,8 +187,8 @@ TEST_F(PlatformsRun, ARetryAfterTheCheckpointPutsThemBackToWhereTheyStoodThereTw
     // The frames the retries are pressed in, after the first carrom has run into the gate and
     // every platform has moved on.
     Json once =
-        Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(150), Drag(270, 430), Wait(60), RETRY}, 422);
-    Json twice = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(150), Drag(270, 430), Wait(60), RETRY,
+        Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(150), Drag(270, 455), Wait(60), RETRY}, 422);
+    Json twice = Run({TO_CHECKPOINT_WAIT, TO_CHECKPOINT, Wait(150), Drag(270, 455), Wait(60), RETRY,
                       Wait(100), RETRY},
                      524);
     for (const Json* restored : {&once, &twice}) {

@@ -1,5 +1,6 @@
 #include "Sounds.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -10,11 +11,20 @@ namespace {
 // Notes by MIDI number: 60 is middle C.
 enum Note : int { C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, E5 = 76, G5 = 79 };
 
-Buffer Chimes(const std::vector<int>& notes, double spacing, double length) {
+// Bells over a soft sine an octave below the first, with a glint of bright noise and a room.
+Buffer Chimes(const std::vector<int>& notes, double spacing, double length, int seed) {
     Buffer b(length, false);
+    engine::RandomSource random(seed);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         b.AddBell(i * spacing, NoteFrequency(notes[i]), i == 0 ? 0.5 : 0.35, 0.45);
     }
+    b.AddTone(0.0, {.frequency = NoteFrequency(notes[0] - 12),
+                    .attack = 0.01,
+                    .decay = 0.35,
+                    .duration = length * 0.8,
+                    .gain = 0.25});
+    b.AddNoise(0.0, 0.25, 0.05, 0.08, 0.95, random);
+    b.AddEcho(0.11, 0.35, 0.3);
     return b;
 }
 
@@ -24,6 +34,13 @@ Buffer Win() {
     for (int i = 0; i < 4; ++i)
         b.AddBell(i * 0.12, NoteFrequency(arpeggio[i]), 0.4, 0.6);
     b.AddPad(0.36, 2.0, {C4, E4, G4, C5}, 0.35);
+    b.AddTone(0.36, {.frequency = NoteFrequency(C4 - 12),
+                     .wave = Wave::Triangle,
+                     .attack = 0.02,
+                     .decay = 0.8,
+                     .duration = 1.9,
+                     .gain = 0.3});
+    b.AddEcho(0.14, 0.3, 0.25);
     return b;
 }
 
@@ -38,7 +55,14 @@ Buffer Lose() {
                              .duration = i == 2 ? 1.0 : 0.4,
                              .gain = 0.5,
                              .vibrato = i == 2 ? 0.15 : 0.0});
+        // An octave below, so the fall sounds heavy rather than thin.
+        b.AddTone(i * 0.32, {.frequency = NoteFrequency(notes[i] - 12),
+                             .attack = 0.02,
+                             .decay = 0.4,
+                             .duration = i == 2 ? 1.0 : 0.4,
+                             .gain = 0.3});
     }
+    b.AddEcho(0.16, 0.3, 0.2);
     return b;
 }
 
@@ -70,6 +94,13 @@ Buffer Hit() {
                     .duration = 0.3,
                     .gain = 0.9});
     b.AddNoise(0.0, 0.12, 0.5, 0.03, 0.08, random);
+    // The rim's knock: two short partials over the thud, and a tick of contact.
+    for (double partial : {310.0, 470.0}) {
+        b.AddTone(
+            0.0,
+            {.frequency = partial, .attack = 0.001, .decay = 0.025, .duration = 0.12, .gain = 0.3});
+    }
+    b.AddNoise(0.0, 0.01, 0.4, 0.002, 0.9, random);
     return b;
 }
 
@@ -89,6 +120,7 @@ Buffer GetCoin() {
                      .duration = 0.6,
                      .gain = 0.25});
     b.AddBell(0.08, NoteFrequency(88), 0.35, 0.3);
+    b.AddEcho(0.09, 0.3, 0.25);
     return b;
 }
 
@@ -99,6 +131,7 @@ Buffer GetKey() {
     for (int i = 0; i < 4; ++i)
         b.AddBell(i * 0.07, NoteFrequency(notes[i]), 0.35, 0.35);
     b.AddNoise(0.05, 0.9, 0.06, 0.3, 0.9, random);
+    b.AddEcho(0.1, 0.35, 0.3);
     return b;
 }
 
@@ -145,6 +178,7 @@ Buffer Loop(
     const std::function<void(Buffer&, double barStart, double beat, const Bar&, int)>& tune) {
     const double beat = 60.0 / bpm;
     Buffer b(bars.size() * 4 * beat, true);
+    engine::RandomSource random(static_cast<std::uint64_t>(bpm));
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const double start = i * 4 * beat;
         b.AddPad(start, 4 * beat + 0.6, bars[i].chord, 0.3);
@@ -154,9 +188,20 @@ Buffer Loop(
                                           .decay = 0.6,
                                           .duration = 2 * beat,
                                           .gain = 0.35});
+            // A triangle an octave up gives the bass a body on small speakers.
+            b.AddTone(start + at * beat, {.frequency = NoteFrequency(bars[i].bass + 12),
+                                          .wave = Wave::Triangle,
+                                          .attack = 0.01,
+                                          .decay = 0.35,
+                                          .duration = 2 * beat,
+                                          .gain = 0.12});
+            b.AddKick(start + at * beat, 110.0, 0.3);
         }
+        for (int eighth = 1; eighth < 8; eighth += 2)
+            b.AddNoise(start + eighth * beat / 2, 0.05, 0.05, 0.012, 0.95, random);
         tune(b, start, beat, bars[i], static_cast<int>(i));
     }
+    b.AddEcho(beat * 0.75, 0.3, 0.18);
     return b;
 }
 
@@ -207,15 +252,15 @@ std::optional<Buffer> MakeSound(const std::string& name) {
     static const std::map<std::string, std::function<Buffer()>> RECIPES = {
         {"StarOne",
          [] {
-             return Chimes({84, 91}, 0.06, 1.2);
+             return Chimes({84, 91}, 0.06, 1.2, 21);
          }},
         {"StarTwo",
          [] {
-             return Chimes({88, 95}, 0.06, 1.2);
+             return Chimes({88, 95}, 0.06, 1.2, 22);
          }},
         {"StarThree",
          [] {
-             return Chimes({91, 98, 103}, 0.06, 1.4);
+             return Chimes({91, 98, 103}, 0.06, 1.4, 23);
          }},
         {"Win", Win},
         {"Lose", Lose},

@@ -108,6 +108,34 @@ void Buffer::AddNoise(double start, double duration, double gain, double decay, 
     }
 }
 
+void Buffer::AddKick(double start, double frequency, double gain) {
+    AddTone(start, {.frequency = frequency,
+                    .endFrequency = frequency / 3.0,
+                    .attack = 0.001,
+                    .decay = 0.09,
+                    .duration = 0.35,
+                    .gain = gain});
+    AddTone(start, {.frequency = frequency * 8.0,
+                    .attack = 0.0005,
+                    .decay = 0.004,
+                    .duration = 0.02,
+                    .gain = gain * 0.25});
+}
+
+void Buffer::AddEcho(double delay, double feedback, double wet) {
+    const long size = static_cast<long>(samples_.size());
+    const long step = std::lround(delay * SAMPLE_RATE);
+    if (step <= 0 || size == 0)
+        return;
+    const std::vector<float> dry = samples_;
+    double level = wet;
+    // Six repeats: the last is below hearing for any feedback we use.
+    for (int repeat = 1; repeat <= 6; ++repeat, level *= feedback) {
+        for (long i = 0; i < size; ++i)
+            Mix(i + repeat * step, level * dry[static_cast<std::size_t>(i)]);
+    }
+}
+
 void Buffer::Finish(double peak) {
     float loudest = 0.0f;
     for (float s : samples_)

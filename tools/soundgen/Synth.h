@@ -40,6 +40,12 @@ class Buffer {
     void AddNoise(double start, double duration, double gain, double decay, double brightness,
                   engine::RandomSource& random);
 
+    // A soft drum: a sine dropping fast from `frequency` to a third of it, with a click on top.
+    void AddKick(double start, double frequency, double gain);
+    // Repeats of everything so far, `delay` apart, each `feedback` times the one before, mixed
+    // in at `wet`: a room around dry synthesised sounds. A loop's repeats wrap round.
+    void AddEcho(double delay, double feedback, double wet);
+
     // Scales to the given peak and fades the last few milliseconds of a one-off sound.
     void Finish(double peak);
     const std::vector<float>& samples() const { return samples_; }

@@ -149,6 +149,45 @@ std::vector<InputFrame> InputRecording::FromJson(const Json& json, const std::st
     return {};
 }
 
+std::optional<RecordingHeader> InputRecording::ReadHeader(const Json& recording) {
+    if (!recording.is_object() || !recording.contains("game") || !recording["game"].is_object())
+        return std::nullopt;
+    const Json& game = recording["game"];
+    RecordingHeader header;
+    try {
+        header.gameVersion = game.value("version", std::string());
+        header.seed = game.value("seed", 0ULL);
+        header.level = game.value("level", std::string());
+        header.levelHash = game.value("levelHash", std::string());
+    } catch (const Json::exception&) {
+        return std::nullopt;  // a value of the wrong kind
+    }
+    return header;
+}
+
+bool InputRecording::AddHeader(const std::string& path, const RecordingHeader& header) {
+    Json recording;
+    {
+        std::ifstream in(path);
+        recording = Json::parse(in, nullptr, false);
+    }
+    if (recording.is_discarded() || !recording.is_object())
+        return false;
+    // The header goes first, where a reader of the file looks.
+    Json stamped = {{"game",
+                     {{"version", header.gameVersion},
+                      {"seed", header.seed},
+                      {"level", header.level},
+                      {"levelHash", header.levelHash}}}};
+    for (auto it = recording.begin(); it != recording.end(); ++it) {
+        if (it.key() != "game")
+            stamped[it.key()] = it.value();
+    }
+    std::ofstream out(path);
+    out << stamped.dump(1) << '\n';
+    return static_cast<bool>(out);
+}
+
 std::vector<InputFrame> InputRecording::Load(const std::string& path,
                                              std::vector<DataError>& errors) {
     std::ifstream in(path);

@@ -4,12 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
 #include "game/shared/GameEnums.h"
 
 namespace controller {
 
-// Spawns particle effects at a point for a while. For now it keeps a record of what was asked
-// for, which the headless runner reports; the effect catalogue joins it later.
+// Spawns the catalogue's particle effects at a point and removes each after its duration (game
+// time). Spawned effects are neither pooled nor capped.
 class EffectManager : public engine::Component {
   public:
     struct Played {
@@ -22,12 +23,17 @@ class EffectManager : public engine::Component {
     static inline engine::Handle<EffectManager> _instance;
     static EffectManager* Instance() { return _instance.get(); }
 
-    std::vector<Played> played;
+    std::vector<Played> played;  // every effect asked for, in order
 
     void Awake() override;
     void PlayEffect(Effect effect, const engine::Vector3& position, float duration = 1.0f);
+    // The spawned copy takes `size` as its local scale.
     void PlayEffect(Effect effect, const engine::Vector3& position, const engine::Vector3& size,
                     float duration);
+
+  private:
+    void Spawn(Effect effect, const engine::Vector3& position, const engine::Vector3* size,
+               float duration);
 };
 
 }  // namespace controller

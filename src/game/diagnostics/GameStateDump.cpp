@@ -1,4 +1,5 @@
 #include "game/diagnostics/GameStateDump.h"
+#include "game/diagnostics/ScreenDump.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/EffectManager.h"
+#include "game/diagnostics/FeedbackDump.h"
+#include "game/diagnostics/ShopDump.h"
 #include "game/diagnostics/SwitchesDump.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameLoader.h"
@@ -276,7 +279,10 @@ Json GameStateDump(const engine::Scene& scene) {
          manager ? Json(std::string(engine::EnumName(manager->ChapterIndex()))) : Json(nullptr)},
         {"levelIndex", manager ? Json(manager->LevelIndex()) : Json(nullptr)},
         {"log", log}};
+    AddFeedbackState(dump);
     AddSwitchesDump(dump, scene);
+    AddShopDump(dump, scene);
+    dump.update(ScreenDump());
     return dump;
 }
 

@@ -20,7 +20,7 @@ void CoinState::StatFinal() {
     if (manager && manager->CurrentLevel()) {
         manager->CurrentLevel()->SetCoins(GameStateManager::CoinMapGet(id), true);
     }
-    LevelManager::totalCoins += 1;
+    LevelManager::AddCoins(1);
 }
 
 }  // namespace controller

@@ -13,7 +13,9 @@
 
 namespace interaction {
 
-// A goal: a main carrom resting above it wins its stars. It turns paler while occupied.
+// A goal: a main carrom resting above it wins its stars. It turns paler while occupied. With the
+// player's shape cues on, it carries one, two or three star marks, so its worth does not rest on
+// colour alone.
 class Endpoint : public engine::Component, public IGoal {
   public:
     enum class Star { One = 0, Two = 1, Three = 2 };
@@ -27,8 +29,15 @@ class Endpoint : public engine::Component, public IGoal {
     int StarCount() const override { return static_cast<int>(star) + 1; }
 
     void Awake() override;
+    void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+
+  private:
+    // Built the first time they are shown: after the level's set-up has recoloured it, so the
+    // end point is still a leaf of the level then.
+    engine::GameObject& StarMarks();
+    engine::Handle<engine::GameObject> marks_;
 };
 
 }  // namespace interaction

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/piece/CameraManager.h"
+#include "game/progress/SettingsManager.h"
 
 namespace camera {
 
@@ -20,6 +21,14 @@ void SoftBound(float& value, float min, float max, float fraction) {
         value = engine::math::Lerp(value, max, fraction);
     if (value < min)
         value = engine::math::Lerp(value, min, fraction);
+}
+
+// 0 when the player asked for reduced motion: the shake, the wobble and the carrom effect's
+// pulse are scaled by it. The shake's random numbers are drawn either way, so a seeded run plays
+// the same whatever the setting.
+float MotionScale() {
+    const controller::SettingsManager* settings = controller::SettingsManager::Instance();
+    return settings && settings->ReducedMotion() ? 0.0f : 1.0f;
 }
 
 }  // namespace
@@ -42,8 +51,9 @@ void CameraFollow::FixedUpdate() {
     float dt = engine::Time::fixedDeltaTime;
     engine::Vector3 c = carrom->transform().position();
     const engine::Vector3& pan = CameraManager::controlVector;
-    float r1 = engine::Random::Range(0.0f, CameraManager::cameraShake);
-    float r2 = engine::Random::Range(0.0f, CameraManager::cameraShake);
+    const float motion = MotionScale();
+    float r1 = engine::Random::Range(0.0f, CameraManager::cameraShake) * motion;
+    float r2 = engine::Random::Range(0.0f, CameraManager::cameraShake) * motion;
     fu_newPX = c.x + r1 + pan.x;
     fu_newPY = originalPY + CameraManager::dragZoom + CameraManager::velocityZoom + pan.y;
     fu_newPZ = c.z + CAMERA_Z + r2 + pan.z;
@@ -54,7 +64,7 @@ void CameraFollow::FixedUpdate() {
     fu_newRX = originalRotation.x + CameraManager::dragX;
     if (CameraManager::cameraJigger > 0.01f)
         cameraJiggleValue = std::fmod(cameraJiggleValue + 72.0f, 360.0f);
-    fu_cameraTilt = std::sin(cameraJiggleValue * DEG_TO_RAD) * CameraManager::cameraJigger;
+    fu_cameraTilt = std::sin(cameraJiggleValue * DEG_TO_RAD) * CameraManager::cameraJigger * motion;
     fu_newRY = originalRotation.y + fu_cameraTilt;
     CameraManager::cameraJigger = engine::math::Lerp(CameraManager::cameraJigger, 0.0f, dt * 5.0f);
     fu_newRZ = originalRotation.z + CameraManager::dragZ;
@@ -68,7 +78,7 @@ void CameraFollow::FixedUpdate() {
     if (engine::GameObject* effect = controller::GameCarromManager::indicatorInstance.get()) {
         effect->transform().SetLocalScale(
             originalScale + VectorOneZeroOne * std::sin(indicatorJiggleValue * DEG_TO_RAD) *
-                                CameraManager::indicatorJigger);
+                                CameraManager::indicatorJigger * motion);
     }
     CameraManager::indicatorJigger = engine::math::Lerp(CameraManager::indicatorJigger, 0.0f, dt);
 

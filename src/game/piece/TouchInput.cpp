@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameManager.h"
 #include "game/piece/CameraManager.h"
@@ -29,6 +30,13 @@ using engine::math::DEG_TO_RAD;
 engine::PhysicsWorld* Physics() {
     engine::Scene* scene = engine::Scene::Current();
     return scene ? scene->GetSystem<engine::PhysicsWorld>() : nullptr;
+}
+
+// A pull in the interface's reference pixels (a 1080 x 1920 screen): divided by the factor that
+// sizes the interface, so the same pull across the screen gives the same shot on every screen
+// size, and maxDistance and triggerDistance mean the same everywhere.
+float ReferencePull(const Vector3& from, const Vector3& to) {
+    return engine::math::Distance(from, to) / engine::Canvas().scaleFactor();
 }
 
 // The object a hit stands for: its rigid body's object where it has one.
@@ -89,7 +97,7 @@ void TouchInput::StartDrag(const Vector3& clickPosition) {
 void TouchInput::Dragging(const Vector3& clickPosition) {
     if (!dragged || !movementEnabled)
         return;
-    drag_rawDistance = engine::math::Distance(lastPosition, clickPosition);
+    drag_rawDistance = ReferencePull(lastPosition, clickPosition);
     if (drag_rawDistance <= triggerDistance) {
         if (IndicatorController* display = indicator.get())
             display->Refresh(0, engine::math::ZERO);
@@ -114,7 +122,7 @@ void TouchInput::Dragging(const Vector3& clickPosition) {
 void TouchInput::EndDrag(const Vector3& clickPosition) {
     if (!dragged || !movementEnabled)
         return;
-    float raw = engine::math::Distance(lastPosition, clickPosition);
+    float raw = ReferencePull(lastPosition, clickPosition);
     if (raw > triggerDistance) {
         enddrag_sin = std::clamp(raw, 0.0f, maxDistance) * (90.0f / maxDistance);
         enddrag_rate = std::sin(enddrag_sin * DEG_TO_RAD);

@@ -1,5 +1,8 @@
 #include "game/progress/LevelManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,6 +21,31 @@ int LevelManager::totalStars() {
     return stars;
 }
 
+namespace {
+
+// `count` changed by `amount`, kept between 0 and the largest 32-bit count, with a warning
+// naming `what` when it had to stop there.
+int Saturated(int count, int amount, const std::string& what) {
+    const std::int64_t sum = std::int64_t{count} + amount;
+    const std::int64_t kept = std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max());
+    if (kept != sum) {
+        engine::Log::Warning(what + " " + std::to_string(count) + " cannot take " +
+                             std::to_string(amount) + " more; it stays at " + std::to_string(kept));
+    }
+    return static_cast<int>(kept);
+}
+
+}  // namespace
+
+void LevelManager::AddCoins(int amount) {
+    totalCoins = Saturated(totalCoins, amount, "the coin balance");
+}
+
+void LevelManager::AddPowerUps(PowerUp powerUp, int amount) {
+    int& stock = powerUps[powerUp];
+    stock = Saturated(stock, amount, "the stock of " + std::string(engine::EnumName(powerUp)));
+}
+
 void LevelManager::Awake() {
     if (!_instance)
         _instance = this;
@@ -27,7 +55,9 @@ void LevelManager::SetLevelIndex(int value) {
     LevelLoader* loader = LevelLoader::Instance();
     ChapterType* chapter = loader ? loader->GetChapter(chapterName) : nullptr;
     int count = chapter ? chapter->LevelCount() : 0;
-    if (value >= count) {
+    // A chapter without levels keeps -1 whatever is asked: read back from the save, 0 would
+    // otherwise turn into -1 and -1 into 0 at every launch.
+    if (value >= count || count == 0) {
         levelIndex = count - 1;
     } else if (value < 0) {
         levelIndex = 0;

@@ -28,6 +28,11 @@ class LevelManager : public engine::Component {
     static inline State state;
     static inline int& totalCoins = state.totalCoins;
     static inline std::map<PowerUp, int>& powerUps = state.powerUps;
+    // Change the coin balance or a power-up's stock by `amount`, keeping it between 0 and the
+    // largest 32-bit count (a count at the top would otherwise wrap to a negative one), with a
+    // warning when it had to stop there.
+    static void AddCoins(int amount);
+    static void AddPowerUps(PowerUp powerUp, int amount);
     // Stars over every level of the catalogue, locked chapters included.
     static int totalStars();
 

@@ -1,5 +1,8 @@
 #include "game/progress/PalletSystem.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/level_objects/ACheckPoint.h"
 #include "game/level_objects/Endpoint.h"
@@ -66,8 +69,15 @@ void PalletSystem::ChangePallet(const std::vector<engine::Transform*>& childs,
         if (match)
             chosen = &pallet;
     }
-    if (!chosen)
-        return;  // no palette for this chapter: the level keeps its authored colours
+    shownChapter.reset();
+    if (!chosen) {
+        if (warned_.insert(chapterName).second)
+            engine::Log::Warning("no palette for chapter " +
+                                 std::string(engine::EnumName(chapterName)) +
+                                 ": the level keeps its neutral colours");
+        return;
+    }
+    shownChapter = chapterName;
     for (engine::Transform* child : childs) {
         engine::GameObject& object = child->gameObject();
         auto* renderer = object.GetComponent<engine::MeshRenderer>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,9 +37,16 @@ class PalletSystem : public engine::Component {
     };
 
     std::vector<ChapterPallet> chapterPallets;
+    // The chapter whose look is shown; nothing before the first level or when it had no palette.
+    std::optional<Chapter> shownChapter;
 
-    // Shows the chapter's backdrop (hiding the others) and recolours the given objects.
+    // Shows the chapter's backdrop (hiding the others) and recolours the given objects. With no
+    // palette for the chapter, the level keeps its neutral look and a warning is logged (once per
+    // chapter).
     void ChangePallet(const std::vector<engine::Transform*>& childs, Chapter chapterName);
+
+  private:
+    std::set<Chapter> warned_;  // chapters already reported as having no palette
 };
 
 }  // namespace controller

@@ -1,14 +1,20 @@
 #include "game/progress/SaveLoadManager.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/PrintableText.h"
 #include "game/ads/PlacementAdsManager.h"
 #include "game/progress/LevelLoader.h"
 #include "game/progress/LevelManager.h"
+#include "game/progress/SettingsManager.h"
+#include "game/screens/CarromSkins.h"
 #include "game/shared/Util.h"
 
 namespace controller {
@@ -21,6 +27,8 @@ constexpr const char* LAST_CHAPTER_KEY = "last_chapter";
 constexpr const char* LAST_LEVEL_KEY = "last_level";
 constexpr const char* COINS_KEY = "coins";
 constexpr const char* ADS_TIME_KEY = "ads_time";
+constexpr const char* SKINS_OWNED_KEY = "skins_owned";
+constexpr const char* SKIN_CHOSEN_KEY = "skin_chosen";
 
 engine::IPreferenceStore& Store() {
     return engine::Preferences::Store();
@@ -45,18 +53,132 @@ void WriteLastPlayed() {
     }
 }
 
+// The skins are not part of the versioned layout: keys of their own, written again by every
+// save that deletes all keys, and read as the default skin when absent.
+void WriteSkins() {
+    Store().SetString(SKINS_OWNED_KEY, CarromSkins::EncodeOwned());
+    Store().SetString(SKIN_CHOSEN_KEY, CarromSkins::chosen);
+}
+
+void ReadSkins() {
+    std::string chosen = Store().GetString(SKIN_CHOSEN_KEY);
+    if (!CarromSkins::Restore(Store().GetString(SKINS_OWNED_KEY), chosen)) {
+        engine::Log::Warning("the saved skin \"" + engine::PrintableText(chosen) +
+                             "\" is not owned; the carrom wears the default");
+    }
+}
+
 void WritePowerUps() {
     for (const auto& [powerUp, count] : LevelManager::powerUps)
         Store().SetInt(PowerUpKey(powerUp), count);
 }
 
-// The chapter whose name the store holds, or nothing for a name no chapter has.
+bool HoldsText(const std::string& key) {
+    return Store().KindOf(key) == engine::PreferenceKind::String;
+}
+
+// A count the game never saves below 0 (an older or damaged store may): read as 0, with a
+// warning.
+int CountOf(const std::string& key) {
+    int count = Store().GetInt(key);
+    if (count >= 0)
+        return count;
+    engine::Log::Warning("the saved \"" + key + "\" is " + std::to_string(count) +
+                         ", below 0; it reads as 0");
+    return 0;
+}
+
+// Warns of every key that holds the other kind of value than this layout writes there; such a
+// value reads as a missing one. True when there was any.
+bool WarnOfWrongKinds() {
+    using Kind = engine::PreferenceKind;
+    std::vector<std::pair<std::string, Kind>> expected = {{LAST_CHAPTER_KEY, Kind::String},
+                                                          {LAST_LEVEL_KEY, Kind::Int},
+                                                          {COINS_KEY, Kind::Int},
+                                                          {ADS_TIME_KEY, Kind::String}};
+    for (const auto& [name, chapter] : engine::EnumNames<Chapter>::values)
+        expected.emplace_back(NameOf(chapter), Kind::String);
+    for (const auto& [name, powerUp] : engine::EnumNames<PowerUp>::values)
+        expected.emplace_back(PowerUpKey(powerUp), Kind::Int);
+    bool any = false;
+    for (const auto& [key, kind] : expected) {
+        Kind held = Store().KindOf(key);
+        if (held == Kind::Missing || held == kind)
+            continue;
+        engine::Log::Warning("the saved \"" + key + "\" holds " +
+                             (held == Kind::Int ? "a number where text" : "text where a number") +
+                             " belongs; it reads as missing");
+        any = true;
+    }
+    return any;
+}
+
+// Whether converting from `version` writes over keys the store already holds (a damaged
+// version number in front of a newer layout's values).
+bool ConversionOverwrites(int version) {
+    if (version >= SaveLoadManager::saveFileVersion)
+        return false;
+    bool powerUps = false;
+    for (const auto& [name, powerUp] : engine::EnumNames<PowerUp>::values)
+        powerUps = powerUps || Store().HasKey(PowerUpKey(powerUp));
+    return (version <= 13 && powerUps) || Store().HasKey(ADS_TIME_KEY);
+}
+
+// The catalogue's chapter whose name the store holds, or nothing for a name no chapter of the
+// catalogue has (a chapter it does not hold has no level to play).
 std::optional<Chapter> ChapterNamed(const std::string& name) {
-    for (const auto& [chapterName, chapter] : engine::EnumNames<Chapter>::values) {
-        if (chapterName == name)
-            return chapter;
+    for (LevelLoader::ChapterType& chapter : LevelLoader::ChapterList()) {
+        if (NameOf(chapter.Name()) == name)
+            return chapter.Name();
     }
     return std::nullopt;
+}
+
+bool TicksInRange(std::int64_t ticks) {
+    return ticks >= 0 && ticks <= engine::DateTime::MAX_TICKS;
+}
+
+// Why loading a store of `version` that is not reset loses some of what it holds (the next save
+// rewrites every key), or nothing when it loses nothing.
+std::optional<std::string> LossOnLoad(int version, bool wrongKinds) {
+    constexpr int CURRENT = SaveLoadManager::saveFileVersion;
+    if (version > CURRENT)
+        return "it is saved as version " + std::to_string(CURRENT);
+    if (ConversionOverwrites(version))
+        return "converting it";
+    bool unreadable = wrongKinds;
+    for (LevelLoader::ChapterType& chapter : LevelLoader::ChapterList()) {
+        const std::string name = NameOf(chapter.Name());
+        unreadable = unreadable || (HoldsText(name) &&
+                                    Store().GetString(name).size() > chapter.LevelList().size());
+    }
+    unreadable =
+        unreadable ||
+        (version == CURRENT &&
+         !TicksInRange(player::Util::StringByteToLong(Store().GetString(ADS_TIME_KEY)))) ||
+        (HoldsText(LAST_CHAPTER_KEY) && !ChapterNamed(Store().GetString(LAST_CHAPTER_KEY)));
+    if (unreadable)
+        return "what cannot be read is dropped";
+    return std::nullopt;
+}
+
+// Keeps the store as last saved, before the load resets, converts or drops what it holds,
+// under "<store>.bak-<version>"; `why` ends the warning.
+void KeepOldStore(const std::string& version, const std::string& why) {
+    std::string copy = Store().KeepCopy("bak-" + version);
+    if (!copy.empty())
+        engine::Log::Warning("Save file kept as " + engine::PrintableText(copy) + " before " + why +
+                             ".");
+}
+
+// A version that is not a number, made fit for a file name.
+std::string VersionLabel(const std::string& text) {
+    std::string label;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) && label.size() < 16)
+            label.push_back(c);
+    }
+    return label.empty() ? "unknown" : label;
 }
 
 }  // namespace
@@ -76,7 +198,10 @@ std::uint8_t SaveLoadManager::ContructSaveByte(int stars, const std::vector<bool
 
 void SaveLoadManager::SaveGame() {
     engine::IPreferenceStore& store = Store();
+    const SettingsManager::Switches settings = SettingsManager::Current(store);
     store.DeleteAll();
+    SettingsManager::Write(store, settings);
+    WriteSkins();
     store.SetInt(VERSION_KEY, saveFileVersion);
     for (LevelLoader::ChapterType& chapter : LevelLoader::ChapterList()) {
         if (chapter.IsLocked())
@@ -102,6 +227,12 @@ void SaveLoadManager::SavePowerUp() {
     Store().Save();
 }
 
+void SaveLoadManager::SaveSkins() {
+    WriteSkins();
+    Store().SetInt(COINS_KEY, LevelManager::totalCoins);
+    Store().Save();
+}
+
 void SaveLoadManager::SaveLastPlayed() {
     WriteLastPlayed();
     Store().Save();
@@ -114,7 +245,10 @@ void SaveLoadManager::SaveAdsTime() {
 void SaveLoadManager::NewGame() {
     engine::Log::Info("New game detected.");
     engine::IPreferenceStore& store = Store();
+    const SettingsManager::Switches settings = SettingsManager::Current(store);
     store.DeleteAll();
+    SettingsManager::Write(store, settings);
+    WriteSkins();
     store.SetInt(VERSION_KEY, saveFileVersion);
     auto chapters = LevelLoader::ChapterList();
     LevelManager* manager = LevelManager::Instance();
@@ -143,18 +277,20 @@ int SaveLoadManager::ConvertSaveFile(int version) {
     engine::IPreferenceStore& store = Store();
     switch (version) {
         case 12:
-            if (!store.HasKey(COINS_KEY)) {
-                int coins = 0;
+            if (store.KindOf(COINS_KEY) != engine::PreferenceKind::Int) {
+                // Counted wide: a damaged chapter string may be far longer than its chapter.
+                std::int64_t coins = 0;
                 for (LevelLoader::ChapterType& chapter : LevelLoader::ChapterList()) {
                     std::string name = NameOf(chapter.Name());
-                    if (!store.HasKey(name))
+                    if (!HoldsText(name))
                         continue;
                     for (char c : store.GetString(name)) {
                         coins += std::popcount(
                             static_cast<unsigned>(static_cast<unsigned char>(c) >> 3) & 0x1Fu);
                     }
                 }
-                store.SetInt(COINS_KEY, coins);
+                store.SetInt(COINS_KEY, static_cast<int>(std::min<std::int64_t>(
+                                            coins, std::numeric_limits<int>::max())));
                 store.Save();
             }
             return 13;
@@ -180,12 +316,21 @@ void SaveLoadManager::LoadGame() {
         NewGame();
         return;
     }
-    int version = store.GetInt(VERSION_KEY);
-    if (version == 0) {
+    if (store.KindOf(VERSION_KEY) != engine::PreferenceKind::Int) {
+        engine::Log::Warning("Save file version is not a number; the save file is damaged.");
+        KeepOldStore(VersionLabel(store.GetString(VERSION_KEY)), "it is reset");
         engine::Log::Info("Save file hard reset.");
         NewGame();
         return;
     }
+    int version = store.GetInt(VERSION_KEY);
+    if (version == 0) {
+        KeepOldStore("0", "it is reset");
+        engine::Log::Info("Save file hard reset.");
+        NewGame();
+        return;
+    }
+    const bool wrongKinds = WarnOfWrongKinds();
     if (version > saveFileVersion) {
         // Written by a later build: its keys are read as this layout's, and the store keeps
         // its own version so that build still finds it as it left it.
@@ -193,6 +338,8 @@ void SaveLoadManager::LoadGame() {
                              std::to_string(saveFileVersion) + "; reading it as " +
                              std::to_string(saveFileVersion) + ".");
     }
+    if (std::optional<std::string> loss = LossOnLoad(version, wrongKinds))
+        KeepOldStore(std::to_string(version), *loss);
     while (version < saveFileVersion) {
         engine::Log::Info("Version not match, converting file.");
         version = ConvertSaveFile(version);
@@ -201,7 +348,7 @@ void SaveLoadManager::LoadGame() {
 
     for (LevelLoader::ChapterType& chapter : LevelLoader::ChapterList()) {
         std::string name = NameOf(chapter.Name());
-        if (!store.HasKey(name))
+        if (!HoldsText(name))
             continue;
         chapter.Unlock();
         std::string levels = store.GetString(name);
@@ -221,10 +368,10 @@ void SaveLoadManager::LoadGame() {
         }
     }
     for (const auto& [powerUpName, powerUp] : engine::EnumNames<PowerUp>::values) {
-        LevelManager::powerUps[powerUp] = store.GetInt(PowerUpKey(powerUp));
+        LevelManager::powerUps[powerUp] = CountOf(PowerUpKey(powerUp));
     }
     std::int64_t ticks = player::Util::StringByteToLong(store.GetString(ADS_TIME_KEY));
-    if (ticks < 0 || ticks > engine::DateTime::MAX_TICKS) {
+    if (!TicksInRange(ticks)) {
         engine::Log::Warning("the saved advertisement time is out of range; no cool-down is kept");
         ticks = 0;
     }
@@ -235,13 +382,14 @@ void SaveLoadManager::LoadGame() {
         if (!chapter) {
             auto chapters = LevelLoader::ChapterList();
             chapter = chapters.empty() ? Chapter::Alpha : chapters.front().Name();
-            engine::Log::Warning("the saved last chapter \"" + last +
+            engine::Log::Warning("the saved last chapter \"" + engine::PrintableText(last) +
                                  "\" is not a chapter; playing " + NameOf(*chapter));
         }
         manager->SetChapterIndex(*chapter);
         manager->SetLevelIndex(store.GetInt(LAST_LEVEL_KEY));
     }
-    LevelManager::totalCoins = store.GetInt(COINS_KEY);
+    LevelManager::totalCoins = CountOf(COINS_KEY);
+    ReadSkins();
 }
 
 }  // namespace controller

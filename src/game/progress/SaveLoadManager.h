@@ -21,6 +21,8 @@ class SaveLoadManager {
     static void SaveLastPlayed();
     static void SavePowerUp();
     static void SaveAdsTime();
+    // The skins owned and chosen, and the coins a purchase took; written to disk.
+    static void SaveSkins();
     // A level's character code: bit 0 set, stars in bits 1-2, coin k in bit 3 + k.
     static std::uint8_t ContructSaveByte(int stars, const std::vector<bool>& coinsStats);
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/game_flow/GameManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/screens/PowerUpCountUpdate.h"
 
 void APowerUp::Awake() {
     button = GetComponent<engine::Button>();
@@ -14,10 +15,14 @@ void APowerUp::Start() {
     controller::GameManager::powerUps.emplace_back(this);
 }
 
+// A level set up again is also when the stock label shows what earlier levels and the shop
+// left.
 void APowerUp::Refresh() {
     currentCount = count;
     if (engine::Button* b = button.get())
         b->SetInteractable(true);
+    if (PowerUpCountUpdate* label = countUpdate.get())
+        label->UpdateText();
 }
 
 void APowerUp::Use() {
@@ -25,6 +30,8 @@ void APowerUp::Use() {
         return;
     --currentCount;
     Action();
+    if (PowerUpCountUpdate* label = countUpdate.get())
+        label->UpdateText();
     controller::SaveLoadManager::SavePowerUp();
     if (currentCount <= 0) {
         if (engine::Button* b = button.get())

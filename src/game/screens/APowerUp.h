@@ -6,11 +6,14 @@
 namespace engine {
 class Button;
 }
+class PowerUpCountUpdate;
 
-// A power-up button of the play page, usable `count` times per level attempt.
+// A power-up button of the play page, usable `count` times per level attempt; each use spends
+// one of the player's stock on the kind's Action.
 class APowerUp : public engine::Component {
   public:
     int count = 1;
+    engine::Handle<PowerUpCountUpdate> countUpdate;
 
     void Awake() override;
     void Start() override;
@@ -19,6 +22,8 @@ class APowerUp : public engine::Component {
     // Spends one use on the power-up's effect.
     void Use();
     virtual void Action() = 0;
+
+    int CurrentCount() const { return currentCount; }
 
   protected:
     int currentCount = 0;

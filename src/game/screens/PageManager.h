@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,8 +10,8 @@
 
 namespace gui {
 
-// Switches the interface's pages. For now it records the pages shown, in order (the headless
-// runner reports them); the page transitions come with the screens.
+// The switchboard of the interface: one page shown at a time, popups over it. It also records
+// every page asked for, in order (the state dump reports them).
 class PageManager : public engine::Component {
   public:
     static inline engine::Handle<PageManager> _instance;
@@ -18,8 +20,16 @@ class PageManager : public engine::Component {
     std::vector<Page> shown;
 
     void Awake() override;
+    // Every page leaves, then `page` arrives; a popup that is up stays up.
     void ShowPage(Page page);
-    void ShowPage(int page) { ShowPage(static_cast<Page>(page)); }
+    // The same for authored buttons; a number that is no page hides every page, with an error.
+    void ShowPage(int page);
+    // Every popup leaves; `popup` gets the title, captions and actions and arrives.
+    void Popup(::Popup popup, const std::string& title,
+               const std::vector<std::string>& buttonCaptions,
+               const std::vector<std::function<void()>>& buttonFunctions);
+    void HideAllPages();
+    void HideAllPopups();
 };
 
 }  // namespace gui

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/TimedLoop.h"
 #include "game/shared/Util.h"
 
 namespace gui {
@@ -26,41 +26,37 @@ void StartSplash::Splash(int count) {
 }
 
 void StartSplash::ClearColor() {
-    if (background)
-        background->color = CLEAR;
-    if (icon)
-        icon->color = CLEAR;
-    if (text)
-        text->color = CLEAR;
+    Paint(CLEAR, CLEAR);
+}
+
+void StartSplash::Paint(const engine::Color& band, const engine::Color& front) {
+    if (engine::Image* b = background.get())
+        b->color = band;
+    if (engine::Image* i = icon.get())
+        i->color = front;
+    if (engine::Text* t = text.get())
+        t->color = front;
 }
 
 engine::Routine StartSplash::Animate() {
-    auto paint = [this](const engine::Color& band, const engine::Color& front) {
-        if (background)
-            background->color = band;
-        if (icon)
-            icon->color = front;
-        if (text)
-            text->color = front;
-    };
     ClearColor();
     co_await player::Util::WaitForDeltaTime(START_DELAY, false);
     float elapsed = 0;
-    while (elapsed < FADE) {
-        float t = elapsed / FADE;
-        paint(engine::math::Lerp(CLEAR, BAND, t), engine::math::Lerp(CLEAR, WHITE, t));
-        elapsed += engine::Time::deltaTime;
-        co_await engine::NextFrame{};
-    }
-    paint(BAND, WHITE);
+    co_await TimedLoop(
+        FADE, false,
+        [this](float f) {
+            Paint(engine::math::Lerp(CLEAR, BAND, f), engine::math::Lerp(CLEAR, WHITE, f));
+        },
+        &elapsed);
+    Paint(BAND, WHITE);
     co_await player::Util::WaitForDeltaTime(0.4f, false);
     elapsed -= FADE;  // the fade-in's overshoot carries into the fade-out
-    while (elapsed < FADE) {
-        float t = elapsed / FADE;
-        paint(engine::math::Lerp(BAND, CLEAR, t), engine::math::Lerp(WHITE, CLEAR, t));
-        elapsed += engine::Time::deltaTime;
-        co_await engine::NextFrame{};
-    }
+    co_await TimedLoop(
+        FADE, false,
+        [this](float f) {
+            Paint(engine::math::Lerp(BAND, CLEAR, f), engine::math::Lerp(WHITE, CLEAR, f));
+        },
+        &elapsed);
     ClearColor();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Image;
@@ -23,6 +24,9 @@ class StartSplash : public engine::Component {
     void Splash(int count);
     void ClearColor();
     engine::Routine Animate();
+
+  private:
+    void Paint(const engine::Color& band, const engine::Color& front);
 };
 
 }  // namespace gui

@@ -4,7 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
 
+#include "engine/audio/detail/QuietStderr.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,7 +26,41 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
+// Filled on the mixer's own thread, read on the game's.
+struct MixerAudioBackend::Meter {
+    mutable std::mutex mutex;
+    OutputLevels levels;
+    double sumOfSquares = 0.0;
+
+    static void Measure(void* self, Uint8* stream, int bytes) {
+        auto& meter = *static_cast<Meter*>(self);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+        const long count = bytes / static_cast<long>(sizeof(std::int16_t));
+        std::lock_guard lock(meter.mutex);
+        for (long i = 0; i < count; ++i) {
+            const int s = samples[i];
+            meter.levels.peak = std::max(meter.levels.peak, std::abs(s) / 32768.0f);
+            meter.sumOfSquares += (s / 32768.0) * (s / 32768.0);
+            meter.levels.clipped += s >= 32767 || s <= -32768;
+        }
+        meter.levels.samples += count;
+        meter.levels.rms = std::sqrt(meter.sumOfSquares / std::max(1L, meter.levels.samples));
+    }
+};
+
+MixerAudioBackend::MixerAudioBackend() : meter_(std::make_unique<Meter>()) {}
+
+void MixerAudioBackend::MeterOutput(bool on) {
+    Mix_SetPostMix(on ? &Meter::Measure : nullptr, on ? meter_.get() : nullptr);
+}
+
+MixerAudioBackend::OutputLevels MixerAudioBackend::MeteredOutput() const {
+    std::lock_guard lock(meter_->mutex);
+    return meter_->levels;
+}
+
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& problem) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
         return nullptr;
@@ -41,6 +80,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& problem)
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
         Mix_FreeChunk(chunk);

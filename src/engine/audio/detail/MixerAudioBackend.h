@@ -32,14 +32,27 @@ class MixerAudioBackend : public IAudioBackend {
     // Channels playing now, voices and one-shots together.
     int PlayingChannels() const;
 
+    // The levels of what the mixer sent to the device since metering began, full scale 1.
+    struct OutputLevels {
+        float peak = 0.0f;
+        double rms = 0.0;
+        long samples = 0;
+        long clipped = 0;  // samples at full scale: the sum of the voices was cut off there
+    };
+    // Measures the mixed output from now on (on the mixer's thread), or stops measuring.
+    void MeterOutput(bool on);
+    OutputLevels MeteredOutput() const;
+
   private:
-    MixerAudioBackend() = default;
+    struct Meter;
+    MixerAudioBackend();
     int NewChannel(int group);
     Mix_Chunk* Chunk(const AudioClip& clip);
 
     std::map<std::string, Mix_Chunk*> chunks_;  // by file
     std::vector<int> freeVoices_;
     int channels_ = 0;
+    std::unique_ptr<Meter> meter_;
 };
 
 }  // namespace engine

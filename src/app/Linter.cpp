@@ -1,0 +1,93 @@
+#include "app/Linter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/EngineComponents.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Template.h"
+#include "game/GameComponents.h"
+#include "game/diagnostics/DryBuild.h"
+#include "game/diagnostics/LevelRules.h"
+#include "game/level_objects/Endpoint.h"
+#include "game/level_objects/StartingPoint.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every scene and level of the data folder, in a stable order.
+std::vector<std::string> AllDataFiles(const std::string& dataDir) {
+    std::vector<std::string> files;
+    for (const char* folder : {"scenes", "levels"}) {
+        fs::path root = fs::path(dataDir) / folder;
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(root, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                files.push_back(it->path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A level: what lives in a levels folder, or holds the points that make one.
+bool IsLevel(const std::string& file, const engine::GameObject& root) {
+    for (const auto& part : fs::path(file))
+        if (part == "levels")
+            return true;
+    return !root.GetComponentsInChildren<interaction::StartingPoint>(true).empty() ||
+           !root.GetComponentsInChildren<interaction::Endpoint>(true).empty();
+}
+
+std::vector<engine::DataError> LintFile(engine::Scene& scene, const std::string& file) {
+    std::vector<engine::DataError> errors;
+    // Read afresh: a file named twice, or edited, is checked as it is now.
+    engine::TemplateLibrary library(engine::TemplateLibrary::Default().dataDir());
+    auto tmpl = library.Load(file, errors);
+    if (!tmpl)
+        return errors;
+    std::vector<engine::DataError> rules;
+    errors = controller::DryBuild(scene, *tmpl, [&](const std::vector<engine::GameObject*>& roots) {
+        if (tmpl->isScene()) {
+            rules = controller::CheckCatalogueRules(roots, tmpl->json(), tmpl->file());
+        } else if (!roots.empty() && IsLevel(file, *roots.front())) {
+            rules = controller::CheckLevelRules(*roots.front(), tmpl->json(), tmpl->file());
+        }
+    });
+    errors.insert(errors.end(), rules.begin(), rules.end());
+    return errors;
+}
+
+}  // namespace
+
+int RunLint(const Options& options) {
+    if (!options.dataDir.empty())
+        engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+    engine::Log::SetEcho(false);  // the faults are the report, on stdout
+    std::vector<std::string> files = options.lintFiles;
+    if (files.empty())
+        files = AllDataFiles(engine::TemplateLibrary::Default().dataDir());
+    engine::Scene scene;
+    int faults = 0;
+    for (const std::string& file : files) {
+        for (const engine::DataError& e : LintFile(scene, file)) {
+            std::printf("%s\n", e.ToString().c_str());
+            ++faults;
+        }
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "lint: %zu files, %d faults\n", files.size(), faults);
+    return faults > 0 ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,139 @@
+// The game's screens played through by the real executable on main.json, pressing buttons by
+// their paths as a player would press them, and reading what the player would read.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/data/Json.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+using engine::Json;
+
+constexpr const char* START = R"({"wait": 40})";
+constexpr const char* TO_LEVEL_1 = R"({"wait": 40}, {"press": "Screens/MainMenu/Play"},
+    {"wait": 40}, {"press": "Screens/Chapters/List/Alpha"}, {"wait": 40},
+    {"press": "Screens/Levels/Grid/Row1/Level1"}, {"wait": 40})";
+// A short pull down the screen lands the carrom on the first level's two-star end point.
+constexpr const char* WINNING_SHOT =
+    R"({"drag": {"from": [270, 480], "to": [270, 440], "frames": 8}}, {"wait": 400})";
+// A pull sideways that ends on no end point.
+constexpr const char* MISS = R"({"drag": {"from": [270, 480], "to": [300, 480], "frames": 8}},
+    {"wait": 150})";
+
+class MainScreensRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* bin = std::getenv("FLICKBOARD_TEST_BIN");
+        if (!bin)
+            GTEST_SKIP() << "FLICKBOARD_TEST_BIN is not set (run through ctest)";
+        binary_ = std::string(bin) + "/src/app/flickboard";
+    }
+
+    // One launch with no --scene (the game itself) on a fresh store; returns its state dump.
+    Json Launch(const std::string& steps) {
+        std::string script = (folder_ / "script.json").string();
+        std::ofstream(script) << R"({"steps": [)" << steps << "]}";
+        std::string state = (folder_ / "state.json").string();
+        std::string command =
+            binary_ + " --headless --input " + script + " --state " + state + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(state);
+        return Json::parse(in);
+    }
+    static Json Button(const Json& dump, const std::string& path) {
+        for (const Json& b : dump["buttons"]) {
+            if (b["path"] == path)
+                return b;
+        }
+        return nullptr;
+    }
+    static std::string Label(const Json& dump, const std::string& path) {
+        for (const Json& l : dump["labels"]) {
+            if (l["path"] == path)
+                return l["text"];
+        }
+        return "(none)";
+    }
+
+    std::string binary_;
+    TempFolder folder_;
+};
+
+TEST_F(MainScreensRun, TheMainMenuOffersPlayShopAndSettings) {
+    Json dump = Launch(START);
+    EXPECT_EQ(dump["page"], "Mainmenu");
+    EXPECT_EQ(dump["popup"]["shown"], false);
+    EXPECT_EQ(Button(dump, "Screens/MainMenu/Play")["caption"], "PLAY");
+    EXPECT_EQ(Button(dump, "Screens/MainMenu/Play")["interactable"], true);
+    EXPECT_EQ(Button(dump, "Screens/MainMenu/Settings")["caption"], "SETTINGS");
+    EXPECT_EQ(Label(dump, "Screens/MainMenu/Title"), "Flickboard");
+}
+
+TEST_F(MainScreensRun, AWonLevelShowsItsStarsAndOpensTheNextOnTheLevelList) {
+    Json won = Launch(std::string(TO_LEVEL_1) + ", " + WINNING_SHOT);
+    ASSERT_EQ(won["outcome"], "won");
+    EXPECT_EQ(won["page"], "Win");
+    EXPECT_EQ(Label(won, "Screens/Win/Details"), "Alpha - 1");
+    const Json& sounds = won["sounds"];
+    auto win = std::find(sounds.begin(), sounds.end(), "Win");
+    ASSERT_NE(win, sounds.end());
+    EXPECT_EQ(Json(std::vector<Json>(win, sounds.end())),
+              Json::parse(R"(["Win", "StarOne", "StarTwo"])"));
+    EXPECT_EQ(Button(won, "Screens/Win/Next")["interactable"], true);
+    EXPECT_EQ(Button(won, "Screens/Win/ChapterList")["interactable"], false);
+
+    // On to the next level, then pause it and go back to the level list.
+    Json back = Launch(std::string(TO_LEVEL_1) + ", " + WINNING_SHOT + R"(,
+        {"press": "Screens/Win/Next"}, {"wait": 40}, {"press": "Canvas/PlayPage/PauseButton"},
+        {"wait": 40}, {"press": "Screens/Pause/LevelList"}, {"wait": 40})");
+    EXPECT_EQ(back["levelIndex"], 1);
+    EXPECT_EQ(back["page"], "Levels");
+    EXPECT_EQ(Label(back, "Screens/Levels/Title"), "Alpha");
+    EXPECT_EQ(back["progress"]["Alpha"]["levels"][0]["stars"], 2);
+    EXPECT_EQ(Button(back, "Screens/Levels/Grid/Row1/Level2")["caption"], "2");  // unlocked
+    EXPECT_EQ(Button(back, "Screens/Levels/Grid/Row1/Level3")["caption"], "");   // a padlock
+    EXPECT_EQ(Label(back, "Screens/Levels/Grid/Row1/Level1/Text"), "1");
+
+    // The chapter list: Beta still wants three stars and stays shut on a press.
+    Json chapters = Launch(std::string(TO_LEVEL_1) + ", " + WINNING_SHOT + R"(,
+        {"press": "Screens/Win/LevelList"}, {"wait": 40},
+        {"press": "Screens/Levels/Back"}, {"wait": 40}, {"press": "Screens/Chapters/List/Beta"},
+        {"wait": 40})");
+    EXPECT_EQ(chapters["page"], "Chapter");
+    EXPECT_EQ(Label(chapters, "Screens/Chapters/List/Beta/Number"), "2/3");
+    EXPECT_EQ(chapters["progress"]["Beta"]["locked"], true);
+    EXPECT_EQ(Label(chapters, "Screens/Chapters/List/Alpha/Text"), "Alpha");
+}
+
+TEST_F(MainScreensRun, PauseResumesAndTheLosePageRetriesAndRestarts) {
+    Json resumed = Launch(std::string(TO_LEVEL_1) + R"(, {"press": "Canvas/PlayPage/PauseButton"},
+        {"wait": 40}, {"press": "Screens/Pause/Resume"}, {"wait": 40}, )" +
+                          MISS);
+    EXPECT_EQ(resumed["page"], "Play");
+    EXPECT_EQ(resumed["moveLeft"], 1);  // the flick after resuming counted
+
+    std::string lost =
+        std::string(TO_LEVEL_1) + ", " + MISS + ", " + MISS + ", " + MISS + R"(, {"wait": 40})";
+    Json lose = Launch(lost);
+    ASSERT_EQ(lose["outcome"], "lost");
+    EXPECT_EQ(lose["page"], "Lose");
+    EXPECT_EQ(Button(lose, "Screens/Lose/Retry")["caption"], "RETRY");
+
+    for (const char* press : {"Screens/Lose/Retry", "Screens/Lose/Restart"}) {
+        SCOPED_TRACE(press);
+        Json again = Launch(lost + R"(, {"press": ")" + press + R"("}, {"wait": 60})");
+        EXPECT_EQ(again["page"], "Play");
+        EXPECT_EQ(again["carromIndex"], 1);  // the queue starts over
+        EXPECT_EQ(again["carromCountText"], "x2");
+    }
+    Json restarted = Launch(std::string(TO_LEVEL_1) + R"(, {"press": "Canvas/PlayPage/PauseButton"},
+        {"wait": 40}, {"press": "Screens/Pause/Restart"}, {"wait": 40}, )" +
+                            MISS);
+    EXPECT_EQ(restarted["page"], "Play");
+    EXPECT_EQ(restarted["moveLeft"], 1);  // time runs again after a restart from the pause
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// `flickboard lint`: the game's data passes, and each fault of the broken fixtures is named with
+// its file and JSON path, one a line, without a crash.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Linter.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+struct Linted {
+    int exitCode;
+    std::vector<std::string> lines;
+};
+
+Linted Lint(std::vector<std::string> files) {
+    app::Options options;
+    options.dataDir = FLICKBOARD_DATA_DIR;
+    options.lintFiles = std::move(files);
+    testing::internal::CaptureStdout();
+    int code = app::RunLint(options);
+    std::istringstream out(testing::internal::GetCapturedStdout());
+    engine::Log::SetEcho(true);
+    Linted linted{code, {}};
+    for (std::string line; std::getline(out, line);)
+        linted.lines.push_back(line);
+    return linted;
+}
+
+const std::string FIXTURES = "tests/tools/fixtures/";
+
+TEST(Lint, TheGamesDataPasses) {
+    Linted linted = Lint({});
+    EXPECT_EQ(linted.exitCode, 0);
+    EXPECT_TRUE(linted.lines.empty()) << linted.lines.front();
+}
+
+TEST(Lint, EachFaultIsNamedWithItsFileAndJsonPath) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> lines;  // each the start of one line of the report, in order
+    };
+    const std::vector<Case> cases = {
+        {"syntax.json", {"syntax.json: line 3, column 1: invalid JSON"}},
+        {"not_an_object.json", {"not_an_object.json: /: a template must be a JSON object"}},
+        {"unknown.json",
+         {"unknown.json: /children/0/prefab: no template named \"walls/no_such_wall\"",
+          "unknown.json: /children/1/components/0/type: unknown component type "
+          "\"NoSuchComponent\"",
+          "unknown.json: /children/2/components/0/sise: unknown field \"sise\"",
+          "unknown.json: /children/3/components/0/isTrigger: expected true or false",
+          "unknown.json: /children/4/components/0/buttonMesh: reference \"Nowhere\" names no "
+          "object"}},
+        {"rules.json",
+         {"rules.json: /: a level has exactly one starting point, this one has 2",
+          "rules.json: /children/0: the starting point's queue of carroms is empty",
+          "rules.json: /: a level needs at least one end point",
+          "rules.json: /children/0: a starting point must be a leaf of the level",
+          "rules.json: /children/2/children/0: a coin must be a leaf of the level",
+          "rules.json: /: a level holds at most 5 coins, this one has 6"}},
+        {"switches.json",
+         {"switches.json: /children/3: wired to Wall, which has no enabled transformation",
+          "switches.json: /children/4: a polar links only other posts of its level",
+          "switches.json: /children/5: the blower faces no surface within 256 units"}},
+        {"catalogue.json",
+         {"catalogue.json: /objects/0/components/0/chapters/1/chapter: chapter 2 must be Beta, "
+          "not Gamma",
+          "catalogue.json: /objects/0/components/0/chapters/2/requiredStars: a chapter needs "
+          "more stars than the one before (3 after 3)"}},
+        {"missing.json", {"missing.json: /: no template named"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Linted linted = Lint({FIXTURES + c.file});
+        EXPECT_EQ(linted.exitCode, 1);
+        ASSERT_EQ(linted.lines.size(), c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(linted.lines[i].rfind(FIXTURES + c.lines[i], 0), 0u) << linted.lines[i];
+    }
+}
+
+TEST(Lint, SeveralFilesAreReportedTogether) {
+    Linted linted = Lint({FIXTURES + "catalogue.json", "data/levels/Alpha/level_1.json",
+                          FIXTURES + "not_an_object.json"});
+    EXPECT_EQ(linted.exitCode, 1);
+    EXPECT_EQ(linted.lines.size(), 3u);
+}
+
+}  // namespace
