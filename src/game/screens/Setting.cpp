@@ -19,6 +19,8 @@ bool IsOn(Setting setting) {
             return settings->ShapeCues();
         case Setting::LeftHanded:
             return settings->LeftHanded();
+        case Setting::GhostTrails:
+            return settings->GhostTrails();
     }
     return false;
 }

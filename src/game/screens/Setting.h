@@ -8,7 +8,7 @@
 namespace gui {
 
 // The player's switches that the settings page shows.
-enum class Setting { Sound, Vibration, ReducedMotion, ShapeCues, LeftHanded };
+enum class Setting { Sound, Vibration, ReducedMotion, ShapeCues, LeftHanded, GhostTrails };
 
 // Whether the switch is on now; false without a settings manager in the scene.
 bool IsOn(Setting setting);
@@ -22,5 +22,6 @@ struct engine::EnumNames<gui::Setting> {
         {"Vibration", gui::Setting::Vibration},
         {"ReducedMotion", gui::Setting::ReducedMotion},
         {"ShapeCues", gui::Setting::ShapeCues},
-        {"LeftHanded", gui::Setting::LeftHanded}};
+        {"LeftHanded", gui::Setting::LeftHanded},
+        {"GhostTrails", gui::Setting::GhostTrails}};
 };
