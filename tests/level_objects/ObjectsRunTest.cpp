@@ -2,53 +2,21 @@
 // met in a short run, read back from the state dump.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
-#include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "support/SceneRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Json;
+using testing_support::Wait;
 
-class ObjectsRun : public ::testing::Test {
+class ObjectsRun : public testing_support::SceneRun {
   protected:
-    ObjectsRun() : dir_(fs::temp_directory_path() / ("objects-run-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-        engine::Log::SetEcho(false);
-    }
-    ~ObjectsRun() override {
-        engine::Log::SetEcho(true);
-        fs::remove_all(dir_);
-    }
-
-    // Runs the scene headless for exactly `frames` frames of the given steps.
-    Json Run(std::initializer_list<std::string> steps, int frames) {
-        std::string script = R"({"steps": [{"wait": 5})";
-        for (const std::string& s : steps)
-            script += ", " + s;
-        script += R"(, {"wait": 2000}]})";
-        app::Options options;
-        options.scene = "data/scenes/objects.json";
-        options.headless = true;
-        options.frames = frames;
-        options.statePath = (dir_ / "state.json").string();
-        options.inputPath = (dir_ / "script.json").string();
-        std::ofstream(options.inputPath) << script;
-        engine::Log::Clear();
-        EXPECT_EQ(app::Run(options), 0);
-        std::ifstream in(options.statePath);
-        return Json::parse(in);
-    }
-
-    fs::path dir_;
+    ObjectsRun() : SceneRun("data/scenes/objects.json", 5) {}
 };
 
 // A shot takes 10 frames of input; these are aimed from the starting point at (0, -15).
@@ -58,10 +26,6 @@ const std::string RIGHT = R"({"drag": {"from": [270, 480], "to": [235, 440], "fr
 const std::string DOWN = R"({"drag": {"from": [270, 480], "to": [270, 500], "frames": 8}})";
 const std::string FAR_RIGHT = R"({"drag": {"from": [270, 480], "to": [210, 475], "frames": 8}})";
 const std::string RETRY = R"({"press": "DevCanvas/Retry"})";
-std::string Wait(int frames) {
-    return R"({"wait": )" + std::to_string(frames) + "}";
-}
-
 bool Collected(const Json& dump, const std::string& name) {
     for (const Json& coin : dump["coins"]) {
         if (coin["name"] == name)
@@ -172,7 +136,8 @@ TEST_F(ObjectsRun, ThePowerWallTakesFourHitPointsAndShovesTheCarromBack) {
     // = 20 units per second along its new direction of travel.
     // (The bounce alone returns at most 0.65 of the approach.)
     double approach = approaching["velocity"][0].get<double>();
-    EXPECT_LT(piece["velocity"][0].get<double>(), -(0.65 * approach + 10.0)) << "approach " << approach;
+    EXPECT_LT(piece["velocity"][0].get<double>(), -(0.65 * approach + 10.0))
+        << "approach " << approach;
     EXPECT_EQ(after["sounds"], Json::parse(R"(["Hit"])"));
 }
 

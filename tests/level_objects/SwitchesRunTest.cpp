@@ -4,65 +4,24 @@
 // line that follows the post on the moving platform and destroys the carrom that crosses it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
-#include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "support/SceneRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Json;
+using testing_support::Drag;
+using testing_support::Wait;
 
-class SwitchesRun : public ::testing::Test {
+class SwitchesRun : public testing_support::SceneRun {
   protected:
-    SwitchesRun()
-        : dir_(fs::temp_directory_path() / ("switches-run-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-        engine::Log::SetEcho(false);
-    }
-    ~SwitchesRun() override {
-        engine::Log::SetEcho(true);
-        fs::remove_all(dir_);
-    }
-
-    std::string RunText(std::initializer_list<std::string> steps, int frames) {
-        std::string script = R"({"steps": [{"wait": 1})";
-        for (const std::string& s : steps)
-            script += ", " + s;
-        script += R"(, {"wait": 3000}]})";
-        app::Options options;
-        options.scene = "data/scenes/switches.json";
-        options.headless = true;
-        options.frames = frames;
-        options.statePath = (dir_ / "state.json").string();
-        options.inputPath = (dir_ / "script.json").string();
-        std::ofstream(options.inputPath) << script;
-        engine::Log::Clear();
-        EXPECT_EQ(app::Run(options), 0);
-        std::ifstream in(options.statePath);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    Json Run(std::initializer_list<std::string> steps, int frames) {
-        return Json::parse(RunText(steps, frames));
-    }
-
-    fs::path dir_;
+    SwitchesRun() : SceneRun("data/scenes/switches.json", 1) {}
 };
 
-std::string Wait(int frames) {
-    return R"({"wait": )" + std::to_string(frames) + "}";
-}
-std::string Drag(double toX, double toY) {
-    return R"({"drag": {"from": [270, 480], "to": [)" + engine::Json(toX).dump() + ", " +
-           engine::Json(toY).dump() + R"(], "frames": 8}})";
-}
 // The clickable button beside the start, as the resting camera sees it.
 const std::string TAP_BUTTON = R"({"tap": [375, 309]})";
 const std::string RETRY = R"({"press": "DevCanvas/Retry"})";

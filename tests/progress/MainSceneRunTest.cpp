@@ -7,6 +7,7 @@
 
 #include "engine/data/Json.h"
 #include "platform/TempFolder.h"
+#include "support/GameBinaryTest.h"
 
 namespace {
 
@@ -24,15 +25,8 @@ constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 440
 // react once they have popped in.
 constexpr const char* START_UP = R"({"wait": 40})";
 
-class MainSceneRun : public ::testing::Test {
+class MainSceneRun : public testing_support::GameBinaryTest {
   protected:
-    void SetUp() override {
-        const char* bin = std::getenv("FLICKBOARD_TEST_BIN");
-        if (!bin)
-            GTEST_SKIP() << "FLICKBOARD_TEST_BIN is not set (run through ctest)";
-        binary_ = std::string(bin) + "/src/app/flickboard";
-    }
-
     // One launch of the game on the shared preference file; returns its state dump.
     Json Launch(const std::string& steps) {
         std::string script = (folder_ / "script.json").string();
@@ -46,7 +40,6 @@ class MainSceneRun : public ::testing::Test {
         return Json::parse(in);
     }
 
-    std::string binary_;
     TempFolder folder_;
 };
 

@@ -9,20 +9,14 @@
 #include "engine/data/Json.h"
 #include "engine/platform/PreferenceFile.h"
 #include "platform/TempFolder.h"
+#include "support/GameBinaryTest.h"
 
 namespace {
 
 using engine::Json;
 
-class StoreAtLaunch : public ::testing::Test {
+class StoreAtLaunch : public testing_support::GameBinaryTest {
   protected:
-    void SetUp() override {
-        const char* bin = std::getenv("FLICKBOARD_TEST_BIN");
-        if (!bin)
-            GTEST_SKIP() << "FLICKBOARD_TEST_BIN is not set (run through ctest)";
-        binary_ = std::string(bin) + "/src/app/flickboard";
-    }
-
     // One headless launch of the main scene on `prefs`; returns the exit status.
     int Launch(const std::filesystem::path& prefs) {
         std::string command = binary_ + " --headless --frames 30 --scene data/scenes/main.json" +
@@ -35,7 +29,6 @@ class StoreAtLaunch : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::string binary_;
     TempFolder folder_;
     std::filesystem::path state_ = folder_ / "state.json";
 };

@@ -7,6 +7,7 @@
 
 #include "engine/data/Json.h"
 #include "platform/TempFolder.h"
+#include "support/GameBinaryTest.h"
 
 namespace {
 
@@ -23,15 +24,8 @@ constexpr const char* WINNING_SHOT =
 constexpr const char* MISS = R"({"drag": {"from": [270, 480], "to": [300, 480], "frames": 8}},
     {"wait": 150})";
 
-class MainScreensRun : public ::testing::Test {
+class MainScreensRun : public testing_support::GameBinaryTest {
   protected:
-    void SetUp() override {
-        const char* bin = std::getenv("FLICKBOARD_TEST_BIN");
-        if (!bin)
-            GTEST_SKIP() << "FLICKBOARD_TEST_BIN is not set (run through ctest)";
-        binary_ = std::string(bin) + "/src/app/flickboard";
-    }
-
     // One launch with no --scene (the game itself) on a fresh store; returns its state dump.
     Json Launch(const std::string& steps) {
         std::string script = (folder_ / "script.json").string();
@@ -58,7 +52,6 @@ class MainScreensRun : public ::testing::Test {
         return "(none)";
     }
 
-    std::string binary_;
     TempFolder folder_;
 };
 

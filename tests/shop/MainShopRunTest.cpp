@@ -14,6 +14,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
 #include "platform/TempFolder.h"
+#include "support/GameBinaryTest.h"
 
 namespace {
 
@@ -31,15 +32,8 @@ const std::string TO_LEVEL_ONE = Press("Screens/MainMenu/Play") + ", " +
                                  Press("Screens/Levels/Grid/Row1/Level1");
 const std::string POWER_UPS = "Canvas/PlayPage/PowerUps/";
 
-class MainShopRun : public ::testing::Test {
+class MainShopRun : public testing_support::GameBinaryTest {
   protected:
-    void SetUp() override {
-        const char* bin = std::getenv("FLICKBOARD_TEST_BIN");
-        if (!bin)
-            GTEST_SKIP() << "FLICKBOARD_TEST_BIN is not set (run through ctest)";
-        binary_ = std::string(bin) + "/src/app/flickboard";
-    }
-
     Json Launch(std::initializer_list<std::string> steps, const std::string& ads = "watched") {
         std::string list;
         for (const std::string& step : steps)
@@ -64,7 +58,6 @@ class MainShopRun : public ::testing::Test {
     }
     std::string Prefs() const { return (folder_ / "prefs.sqlite").string(); }
 
-    std::string binary_;
     TempFolder folder_;
 };
 

@@ -2,66 +2,25 @@
 // kind met in a short run, and the checkpoint putting them back, read from the state dump.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
-#include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "support/SceneRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Json;
+using testing_support::Drag;
+using testing_support::Wait;
 
-class PlatformsRun : public ::testing::Test {
+class PlatformsRun : public testing_support::SceneRun {
   protected:
-    PlatformsRun()
-        : dir_(fs::temp_directory_path() / ("platforms-run-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-        engine::Log::SetEcho(false);
-    }
-    ~PlatformsRun() override {
-        engine::Log::SetEcho(true);
-        fs::remove_all(dir_);
-    }
-
-    std::string RunText(std::initializer_list<std::string> steps, int frames) {
-        std::string script = R"({"steps": [{"wait": 1})";
-        for (const std::string& s : steps)
-            script += ", " + s;
-        script += R"(, {"wait": 3000}]})";
-        app::Options options;
-        options.scene = "data/scenes/platforms.json";
-        options.headless = true;
-        options.frames = frames;
-        options.statePath = (dir_ / "state.json").string();
-        options.inputPath = (dir_ / "script.json").string();
-        std::ofstream(options.inputPath) << script;
-        engine::Log::Clear();
-        EXPECT_EQ(app::Run(options), 0);
-        std::ifstream in(options.statePath);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    Json Run(std::initializer_list<std::string> steps, int frames) {
-        return Json::parse(RunText(steps, frames));
-    }
-
-    fs::path dir_;
+    PlatformsRun() : SceneRun("data/scenes/platforms.json", 1) {}
 };
 
-std::string Wait(int frames) {
-    return R"({"wait": )" + std::to_string(frames) + "}";
-}
-std::string Drag(double toX, double toY) {
-    return R"({"drag": {"from": [270, 480], "to": [)" + engine::Json(toX).dump() + ", " +
-           engine::Json(toY).dump() + R"(], "frames": 8}})";
-}
 const std::string RETRY = R"({"press": "DevCanvas/Retry"})";
 // Off the ferry, while it holds at the far side, into the checkpoint.
 const std::string TO_CHECKPOINT_WAIT = Wait(189);
