@@ -60,10 +60,10 @@ TEST_F(MixOutput, AWinOverTheMusicNeverClips) {
     if (!mixer)
         GTEST_SKIP() << "no dummy audio driver";
     audio->PlayBackgroundMusic(BGM::Title);
-    // The last shot takes a coin off a wall and stops on the end point: the hit, the coin, the
-    // win and the win page's third star, all in one frame.
-    for (SoundEffect effect :
-         {SoundEffect::Hit, SoundEffect::GetCoin, SoundEffect::Win, SoundEffect::StarThree})
+    // The loudest moment there is: the last shot breaks a wall, takes a coin and stops on the
+    // end point, and the win page's third star comes in the same frame.
+    for (SoundEffect effect : {SoundEffect::BreakWall, SoundEffect::Hit, SoundEffect::GetCoin,
+                               SoundEffect::Win, SoundEffect::StarThree})
         audio->PlaySoundEffect(effect);
     const Levels levels = Listen(0.8);
     ASSERT_GT(levels.samples, 0) << "the device took no sound";
