@@ -224,6 +224,7 @@ engine::InputFrame InputScript::Resolve(const std::string& path, bool down) {
         auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
         pressFound_ = rect != nullptr;
         if (!rect) {
+            ++missedPresses_;
             engine::Log::Error("input script: no interface element \"" + path + "\" to press");
             return {};
         }

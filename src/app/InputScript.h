@@ -51,6 +51,9 @@ class InputScript : public engine::IInputSource {
     std::size_t heldFrames() const { return heldFrames_; }
     // The time step the next frame asks for, when it was recorded with one.
     std::optional<float> NextDt() const;
+    // Whether every press found its button: a script that pressed nothing did not play as
+    // written, so the run must not pass for one that did.
+    bool allPressesFound() const { return missedPresses_ == 0; }
 
   private:
     struct Step {
@@ -79,6 +82,7 @@ class InputScript : public engine::IInputSource {
     std::size_t heldFrames_ = 0;
     engine::Vector2 pressPoint_{0, 0};
     bool pressFound_ = false;
+    int missedPresses_ = 0;
 };
 
 }  // namespace app

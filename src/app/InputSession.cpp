@@ -70,7 +70,8 @@ bool InputSession::quitRequested() const {
 }
 
 bool InputSession::Finish() const {
-    return !recorder_ || recorder_->Save(recordPath_);
+    bool saved = !recorder_ || recorder_->Save(recordPath_);
+    return (!script_ || script_->allPressesFound()) && saved;
 }
 
 }  // namespace app

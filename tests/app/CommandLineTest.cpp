@@ -112,3 +112,40 @@ TEST(InputFiles, AReplayWithANumberOutOfRangeFailsTheRunWithItsPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the game headless with `args`; returns its exit status with the log kept for the test.
+int RunQuietly(std::vector<std::string> args) {
+    app::Options options;
+    args.insert(args.begin(), "--headless");
+    EXPECT_EQ(Parse(args, options), std::nullopt);
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    int status = app::Run(options);
+    engine::Log::SetEcho(true);
+    return status;
+}
+
+TEST(InputFiles, AReplayWithAScreenSizeNoScreenHasFailsTheRun) {
+    for (const char* size : {"[1e10, 960]", "[540, -3]", "[0, 960]"}) {
+        const TempFile replay("replay-size.json",
+                              std::string(R"({"frames": [{"dt": 0.02, "size": )") + size + "}]}");
+        EXPECT_EQ(RunQuietly({"--replay", replay.path()}), 1) << size;
+        EXPECT_TRUE(engine::Log::Contains(
+            engine::LogLevel::Error,
+            replay.path() +
+                ": /frames/0/size: a recorded screen size is two numbers from 1 to 65536"))
+            << size;
+    }
+}
+
+TEST(InputFiles, AScriptThatPressesAMissingButtonFailsTheRun) {
+    const TempFile script("press-missing.json",
+                          R"({"steps": [{"wait": 2}, {"press": "Nowhere/Button"}, {"wait": 2}]})");
+    EXPECT_EQ(RunQuietly({"--scene", "data/scenes/empty.json", "--input", script.path()}), 1);
+    EXPECT_TRUE(engine::Log::Contains(
+        engine::LogLevel::Error, "input script: no interface element \"Nowhere/Button\" to press"));
+}
+
+}  // namespace

@@ -114,7 +114,15 @@ InputFrame ReadFrame(const Json& j, FieldReader& r) {
         f.focused = focus;
     Vector2 size;
     if (ReadKey(j, "size", size, r)) {
-        f.resized = ScreenSize{static_cast<int>(size.x), static_cast<int>(size.y)};
+        // A screen is at most a few thousand pixels a side; anything else is a damaged file
+        // (and a float beyond an int's range has no int to become).
+        constexpr float LARGEST = 65536;
+        if (!(size.x >= 1 && size.x <= LARGEST && size.y >= 1 && size.y <= LARGEST)) {
+            auto at = r.At("size");
+            r.Fail("a recorded screen size is two numbers from 1 to 65536");
+        } else {
+            f.resized = ScreenSize{static_cast<int>(size.x), static_cast<int>(size.y)};
+        }
     }
     ReadKey(j, "quit", f.quit, r);
     return f;
