@@ -1,6 +1,7 @@
 #include "app/Presentation.h"
 
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "app/FrameCap.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Screen.h"
+#include "engine/render/FrameLimits.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
@@ -39,6 +41,24 @@ class FramePacing : public engine::SceneSystem {
     FrameCap cap_;
 };
 
+// A frame larger than the GL can make is never drawn (its buffers fail and a screenshot reads
+// nothing but zeros, or the run aborts allocating them): each side is cut to the largest the
+// context can make, and the log says so.
+void FitScreenToRenderer() {
+    const engine::FrameSize wanted{engine::Screen::width, engine::Screen::height};
+    const engine::FrameSize largest = engine::LargestFrameSize();
+    const engine::FrameSize fitted = engine::FitFrameSize(wanted, largest);
+    if (fitted == wanted)
+        return;
+    engine::Log::Warning("the renderer makes frames of at most " + std::to_string(largest.width) +
+                         "x" + std::to_string(largest.height) + " pixels: drawing " +
+                         std::to_string(wanted.width) + "x" + std::to_string(wanted.height) +
+                         " as " + std::to_string(fitted.width) + "x" +
+                         std::to_string(fitted.height));
+    engine::Screen::width = fitted.width;
+    engine::Screen::height = fitted.height;
+}
+
 }  // namespace
 
 Presentation::Presentation() = default;
@@ -54,6 +74,7 @@ bool Presentation::Open(const Options& options) {
         } else if (auto window =
                        engine::Window::Open("Flickboard", options.width, options.height, error)) {
             window->DrawableSize(engine::Screen::width, engine::Screen::height);
+            FitScreenToRenderer();
             window_ = window.get();
             context_ = std::move(window);
             return true;
@@ -68,6 +89,7 @@ bool Presentation::Open(const Options& options) {
         engine::Log::Error("cannot draw the screenshot: " + error);
         return false;
     }
+    FitScreenToRenderer();
     return true;
 }
 

@@ -30,8 +30,11 @@ namespace {
 struct Entry {
     int moveCount = 1;
     bool isMain = false;
+    Handle<GameObject> owner;
     static void Describe(engine::FieldTable<Entry>& t) {
-        t.Field("moveCount", &Entry::moveCount).Field("isMain", &Entry::isMain);
+        t.Field("moveCount", &Entry::moveCount)
+            .Field("isMain", &Entry::isMain)
+            .Field("owner", &Entry::owner);
     }
 };
 
@@ -186,8 +189,17 @@ TEST_F(Templates, ErrorsNameTheFileAndTheJsonPath) {
          "\"Wooden\""},
         {R"({"components": [{"type": "Everything", "queue": [{"moveCount": 2}, {"isMain": 1}]}]})",
          "inline.json: /components/0/queue/1/isMain: expected true or false, got an integer"},
+        // The list is thrown away with the reference its first entry left to resolve.
+        {R"({"children": [{"name": "A"}], "components": [{"type": "Everything",
+             "queue": [{"owner": {"ref": "A"}}, {"isMain": 1}]}]})",
+         "inline.json: /components/0/queue/1/isMain: expected true or false, got an integer"},
         {R"({"components": [{"type": "Everything", "offset": [1, 2]}]})",
          "inline.json: /components/0/offset: expected a list of 3 numbers, got a list of 2"},
+        // Beyond a float's range a number would be read as infinite.
+        {R"({"components": [{"type": "Everything", "speed": 1e39}]})",
+         "inline.json: /components/0/speed: a number too large for this field"},
+        {R"({"components": [{"type": "Everything", "offset": [1, -4e38, 0]}]})",
+         "inline.json: /components/0/offset/1: a number too large for this field"},
         {R"({"components": [{"type": "Everything", "object": {"ref": "Missing"}}]})",
          "inline.json: /components/0/object: reference \"Missing\" names no object"},
         {R"({"children": [{"name": "A"}], "components": [{"type": "Everything", "target": {"ref": "A"}}]})",

@@ -1,5 +1,7 @@
 #include "engine/data/FieldCodec.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Template.h"
@@ -13,15 +15,13 @@ bool ReadFloats(float* out, std::size_t n, const Json& j, FieldReader& r) {
                              : std::string(JsonKindName(j))));
         return false;
     }
+    float read[4] = {};
     for (std::size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) {
-            auto at = r.At(i);
-            r.Fail(std::string("expected a number, got ") + JsonKindName(j[i]));
+        auto at = r.At(i);
+        if (!FieldCodec<float>::Read(read[i], j[i], r))
             return false;
-        }
     }
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = j[i].get<float>();
+    std::copy(read, read + n, out);
     return true;
 }
 

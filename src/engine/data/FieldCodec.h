@@ -104,7 +104,13 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static bool Read(F& out, const Json& j, FieldReader& r) {
         if (!j.is_number())
             return r.Fail(std::string("expected a number, got ") + JsonKindName(j)), false;
-        out = static_cast<F>(j.get<double>());
+        const double value = j.get<double>();
+        // Beyond the field's range the value would become infinite, which no file can hold
+        // again (JSON writes it as null) and no arithmetic survives.
+        if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<F>::max()))) {
+            return r.Fail("a number too large for this field"), false;
+        }
+        out = static_cast<F>(value);
         return true;
     }
     static Json Write(const F& v) { return v; }
@@ -194,8 +200,10 @@ struct FieldCodec<std::vector<T>> {
     static bool Read(std::vector<T>& out, const Json& j, FieldReader& r) {
         if (!j.is_array())
             return r.Fail(std::string("expected a list, got ") + JsonKindName(j)), false;
-        // Sized first: references inside elements are resolved later by address.
+        // Sized first: references inside elements are resolved later by address, and moving
+        // the list into `out` keeps its elements where they are.
         std::vector<T> items(j.size());
+        const std::size_t deferred = r.deferredCount();
         bool ok = true;
         for (std::size_t i = 0; i < j.size(); ++i) {
             auto at = r.At(i);
@@ -203,6 +211,8 @@ struct FieldCodec<std::vector<T>> {
         }
         if (ok)
             out = std::move(items);
+        else
+            r.DropDeferred(deferred);  // their elements go with `items`
         return ok;
     }
     static Json Write(const std::vector<T>& v) {

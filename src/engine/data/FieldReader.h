@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ class FieldReader {
     // Runs after the whole template is built, with the path and scope in force now.
     void Defer(std::function<void(FieldReader&)> fixup);
     void RunDeferred();
+    // Fixups deferred so far, and forgetting those deferred since: a value read into storage
+    // that is then thrown away (a list with a fault in it) leaves fixups that point into freed
+    // memory.
+    std::size_t deferredCount() const { return deferred_.size(); }
+    void DropDeferred(std::size_t count) {
+        deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(count), deferred_.end());
+    }
 
     // Reads under a key or index of the current path. The path grows and shrinks in place:
     // a copy per level would cost memory quadratic in the depth of the data.
