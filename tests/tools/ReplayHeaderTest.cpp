@@ -52,6 +52,14 @@ TEST_F(ReplayHeader, ARecordingCarriesVersionSeedAndLevel) {
     EXPECT_EQ(recording.begin().key(), "game");  // where a reader looks first
 }
 
+TEST_F(ReplayHeader, AHeaderWhoseSeedIsNoWholeNumberIsNotRead) {
+    for (const char* seed : {"8e50", "-1", "2.5", "\"7\""}) {
+        Json header = recording;
+        header["game"]["seed"] = Json::parse(seed);
+        EXPECT_FALSE(engine::InputRecording::ReadHeader(header)) << seed;
+    }
+}
+
 TEST_F(ReplayHeader, TheSameLevelReplaysToTheSameEnd) {
     Json replayed = Replay(recording);
     EXPECT_EQ(folder.exitCode, 0);

@@ -161,6 +161,10 @@ std::optional<RecordingHeader> InputRecording::ReadHeader(const Json& recording)
     if (!recording.is_object() || !recording.contains("game") || !recording["game"].is_object())
         return std::nullopt;
     const Json& game = recording["game"];
+    // A seed is a whole number: a fraction, a sign or a float beyond the integers has no seed
+    // to become (and converting one is undefined).
+    if (game.contains("seed") && !game["seed"].is_number_unsigned())
+        return std::nullopt;
     RecordingHeader header;
     try {
         header.gameVersion = game.value("version", std::string());
