@@ -12,18 +12,13 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "support/ParseArgs.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, app::Options& options) {
-    args.insert(args.begin(), "flickboard");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    return app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
-}
+using testing_support::ParseArgs;
 
 // A file in the temporary folder, removed when the test ends.
 class TempFile {
@@ -58,7 +53,7 @@ TEST(CommandLine, RefusesValuesThatWouldRunTheGameWrongly) {
     };
     for (const auto& args : cases) {
         app::Options options;
-        std::optional<int> exitCode = Parse(args, options);
+        std::optional<int> exitCode = ParseArgs(args, options);
         const std::string shown = testing::PrintToString(args);
         EXPECT_NE(exitCode.value_or(0), 0) << shown;
     }
@@ -66,8 +61,9 @@ TEST(CommandLine, RefusesValuesThatWouldRunTheGameWrongly) {
 
 TEST(CommandLine, AcceptsWhatTheRefusalsBorderOn) {
     app::Options options;
-    EXPECT_EQ(Parse({"--dt", "0.02", "--size", "10x20", "--data", FLICKBOARD_DATA_DIR}, options),
-              std::nullopt);
+    EXPECT_EQ(
+        ParseArgs({"--dt", "0.02", "--size", "10x20", "--data", FLICKBOARD_DATA_DIR}, options),
+        std::nullopt);
     EXPECT_FLOAT_EQ(options.dt, 0.02f);
     EXPECT_EQ(options.width, 10);
     EXPECT_EQ(options.height, 20);
@@ -101,7 +97,7 @@ TEST(InputFiles, SyntaxFaultsGiveTheLineAndColumn) {
 TEST(InputFiles, AReplayWithANumberOutOfRangeFailsTheRunWithItsPosition) {
     const TempFile replay("replay-out-of-range.json", "{\"frames\": [{\"dt\": 1e400}]}");
     app::Options options;
-    ASSERT_EQ(Parse({"--headless", "--replay", replay.path()}, options), std::nullopt);
+    ASSERT_EQ(ParseArgs({"--headless", "--replay", replay.path()}, options), std::nullopt);
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     EXPECT_EQ(app::Run(options), 1);
@@ -119,7 +115,7 @@ namespace {
 int RunQuietly(std::vector<std::string> args) {
     app::Options options;
     args.insert(args.begin(), "--headless");
-    EXPECT_EQ(Parse(args, options), std::nullopt);
+    EXPECT_EQ(ParseArgs(args, options), std::nullopt);
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     int status = app::Run(options);

@@ -12,16 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameLimits.h"
 #include "engine/render/OffscreenContext.h"
+#include "support/ParseArgs.h"
 
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, app::Options& options) {
-    args.insert(args.begin(), "flickboard");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    return app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
-}
+using testing_support::ParseArgs;
 
 // A size past what the GL can make used to give an all-black screenshot (or abort): it is drawn
 // at the largest the renderer can make instead, and the log says so.
@@ -39,11 +34,11 @@ TEST(Presentation, DrawsASizeBeyondTheRenderersAtTheLargestItCanMake) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "presentation-too-wide.png").string();
     app::Options options;
-    ASSERT_EQ(
-        Parse({"--headless", "--frames", "2", "--size", std::to_string(largest.width + 1) + "x8",
-               "--scene", FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
-              options),
-        std::nullopt);
+    ASSERT_EQ(ParseArgs({"--headless", "--frames", "2", "--size",
+                         std::to_string(largest.width + 1) + "x8", "--scene",
+                         FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
+                        options),
+              std::nullopt);
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     EXPECT_EQ(app::Run(options), 0);

@@ -12,25 +12,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/OffscreenContext.h"
+#include "support/ParseArgs.h"
 
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, app::Options& options) {
-    args.insert(args.begin(), "flickboard");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    return app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
-}
+using testing_support::ParseArgs;
 
 TEST(CommandLineSize, IsWidthByHeightInPositivePixels) {
     app::Options options;
-    EXPECT_EQ(Parse({"--size", "300x400"}, options), std::nullopt);
+    EXPECT_EQ(ParseArgs({"--size", "300x400"}, options), std::nullopt);
     EXPECT_EQ(options.width, 300);
     EXPECT_EQ(options.height, 400);
     for (const char* bad : {"300", "0x400", "300x-1", "wide"}) {
         app::Options rejected;
-        std::optional<int> exitCode = Parse({"--size", bad}, rejected);
+        std::optional<int> exitCode = ParseArgs({"--size", bad}, rejected);
         ASSERT_TRUE(exitCode.has_value()) << bad;
         EXPECT_NE(*exitCode, 0) << bad;
     }
@@ -43,9 +38,9 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "headless-run-showcase.png").string();
     app::Options options;
-    ASSERT_EQ(Parse({"--headless", "--frames", "3", "--size", "108x192", "--scene",
-                     FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
-                    options),
+    ASSERT_EQ(ParseArgs({"--headless", "--frames", "3", "--size", "108x192", "--scene",
+                         FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
+                        options),
               std::nullopt);
     engine::Log::SetEcho(false);
     EXPECT_EQ(app::Run(options), 0);
@@ -63,7 +58,7 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     if (!engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error))
         GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
     app::Options options;
-    ASSERT_EQ(Parse({"--headless", "--screenshot", "/nonexistent-folder/shot.png"}, options),
+    ASSERT_EQ(ParseArgs({"--headless", "--screenshot", "/nonexistent-folder/shot.png"}, options),
               std::nullopt);
     engine::Log::SetEcho(false);
     engine::Log::Clear();
@@ -98,9 +93,9 @@ class NoDisplay {
 TEST(WindowedRun, WithNoDisplaySaysSoAndRunsTheHeadlessPath) {
     NoDisplay noDisplay;
     app::Options options;
-    ASSERT_EQ(
-        Parse({"--frames", "3", "--scene", FLICKBOARD_DATA_DIR "/scenes/showcase.json"}, options),
-        std::nullopt);
+    ASSERT_EQ(ParseArgs({"--frames", "3", "--scene", FLICKBOARD_DATA_DIR "/scenes/showcase.json"},
+                        options),
+              std::nullopt);
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     EXPECT_EQ(app::Run(options), 0);
