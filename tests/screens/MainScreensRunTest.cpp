@@ -96,7 +96,7 @@ TEST_F(MainScreensRun, AWonLevelShowsItsStarsAndOpensTheNextOnTheLevelList) {
         {"press": "Screens/Levels/Back"}, {"wait": 40}, {"press": "Screens/Chapters/List/Beta"},
         {"wait": 40})");
     EXPECT_EQ(chapters["page"], "Chapter");
-    EXPECT_EQ(Label(chapters, "Screens/Chapters/List/Beta/Number"), "2/3");
+    EXPECT_EQ(Label(chapters, "Screens/Chapters/List/Beta/Number"), "2/8");
     EXPECT_EQ(chapters["progress"]["Beta"]["locked"], true);
     EXPECT_EQ(Label(chapters, "Screens/Chapters/List/Alpha/Text"), "Alpha");
 }
