@@ -16,6 +16,7 @@
 #include "game/audio/EffectManager.h"
 #include "game/game_flow/GameStateManager.h"
 #include "game/level_objects/Endpoint.h"
+#include "game/level_objects/Teleporter.h"
 #include "game/piece/Durability.h"
 #include "support/SceneFixture.h"
 
@@ -145,6 +146,26 @@ TEST_F(CarromEntryTest, AWallEnteringTheCoreOfAStillCarromCrushesIt) {
     Step(2, 0.02f);
     EXPECT_FALSE(carrom->activeSelf());
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "Dead by crushing"));
+}
+
+TEST_F(CarromEntryTest, ATeleportGlideCrossesWallsUnharmed) {
+    // A teleporter exists to carry the carrom over what it could not pass: the walls crossed
+    // on the way neither crush nor wear it.
+    auto* durability = carrom->GetComponent<player::Durability>();
+    const int before = durability->durability;
+    auto walls = Build(R"({"name": "Walls", "children": [
+        {"prefab": "walls/normal", "position": [0, 0.5, -4], "scale": [8, 1, 1]},
+        {"prefab": "walls/power", "position": [0, 0.5, 0], "scale": [8, 1, 1]}]})");
+    ASSERT_TRUE(walls.ok()) << engine::JoinErrors(walls.errors);
+    engine::GameObject& teleporter = Place("pickups/teleporter", {0, 0.01f, -10});
+    teleporter.GetComponent<interaction::Teleporter>()->destination = {0, 0.125f, 6};
+    Step(1, 0.02f);
+    MoveCarrom(0, -10);
+    Step(150, 0.02f);
+    ASSERT_TRUE(carrom->activeSelf());
+    EXPECT_FALSE(Logged(engine::LogLevel::Info, "Dead by crushing"));
+    EXPECT_EQ(durability->durability, before);
+    EXPECT_NEAR(carrom->transform().position().z, 6, 0.05f);
 }
 
 }  // namespace

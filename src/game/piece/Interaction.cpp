@@ -29,7 +29,7 @@ void Interaction::OnTriggerEnter(engine::Collider& other) {
 void Interaction::OnCollisionEnter(const engine::Collision& collision) {
     Player* self = player.get();
     engine::GameObject* hit = collision.gameObject();
-    if (!self || !hit)
+    if (!self || !hit || self->Gliding())
         return;
     if (auto* collidable = hit->GetComponent<interaction::ICollidable>()) {
         collidable->CollideAction(*self, collision);

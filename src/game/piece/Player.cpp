@@ -48,4 +48,9 @@ void Player::Terminate() {
     controller::GameCarromManager::NextCarrom();
 }
 
+bool Player::Gliding() const {
+    const Movement* motion = movement.get();
+    return motion && motion->forceMove;
+}
+
 }  // namespace player

@@ -32,6 +32,8 @@ class Player : public engine::Component {
     void SelfDestruct();
     void SelfSoftDestruct();
     void Terminate();
+    // A teleport glide carries the piece through walls: nothing solid may harm it meanwhile.
+    bool Gliding() const;
 };
 
 }  // namespace player

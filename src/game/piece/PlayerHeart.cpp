@@ -24,7 +24,7 @@ void PlayerHeart::Awake() {
 
 void PlayerHeart::OnTriggerEnter(engine::Collider& other) {
     Player* piece = player.get();
-    if (!piece || !other.gameObject().GetComponent<interaction::ISolid>())
+    if (!piece || piece->Gliding() || !other.gameObject().GetComponent<interaction::ISolid>())
         return;
     engine::Rigidbody* body = piece->rigid.get();
     if (body && engine::math::Magnitude(body->velocity()) >= 1.0f)
