@@ -40,18 +40,18 @@ class HotReload : public MainLevelFixture {
         ASSERT_NE(at, std::string::npos);
         std::ofstream(LevelFile()) << content.replace(at, from.size(), to);
     }
-    engine::GameObject* Divider() { return scene().Find("Alpha 1/Walls/Divider"); }
+    engine::GameObject* Shelf() { return scene().Find("Alpha 1/Walls/Shelf"); }
 
     fs::path dir_ = fs::temp_directory_path() / ("hot-reload-" + std::to_string(::getpid()));
 };
 
 TEST_F(HotReload, ASavedLevelIsOnTheBoardWithinASecond) {
-    ASSERT_NE(Divider(), nullptr);
-    EXPECT_FLOAT_EQ(Divider()->transform().position().x, -5.0f);
-    Edit(R"("position": [-5, 0.5, 4])", R"("position": [3, 0.5, 4])");
+    ASSERT_NE(Shelf(), nullptr);
+    EXPECT_FLOAT_EQ(Shelf()->transform().position().x, -2.5f);
+    Edit(R"("position": [-2.5, 0.5, 7.5])", R"("position": [3, 0.5, 7.5])");
     Step(60);  // one second of frames
-    ASSERT_NE(Divider(), nullptr);
-    EXPECT_FLOAT_EQ(Divider()->transform().position().x, 3.0f);
+    ASSERT_NE(Shelf(), nullptr);
+    EXPECT_FLOAT_EQ(Shelf()->transform().position().x, 3.0f);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "reloaded " + LevelFile()));
 }
 
@@ -60,20 +60,18 @@ TEST_F(HotReload, TheReloadKeepsTheCamera) {
     engine::Transform& camera = engine::Camera::main()->transform();
     camera.SetPosition({4, 50, -40});
     engine::Vector3 before = camera.position();
-    Edit(R"("name": "Bumper")", R"("name": "Buffer")");
+    Edit(R"("name": "Top")", R"("name": "Back")");
     ASSERT_TRUE(reload->Check());
-    EXPECT_NE(scene().Find("Alpha 1/Walls/Buffer"), nullptr);
-    EXPECT_EQ(scene().Find("Alpha 1/Walls/Bumper"), nullptr);
+    EXPECT_NE(scene().Find("Alpha 1/Walls/Back"), nullptr);
+    EXPECT_EQ(scene().Find("Alpha 1/Walls/Top"), nullptr);
     EXPECT_EQ(camera.position(), before);
 }
 
 TEST_F(HotReload, AFileWithFaultsLeavesTheLevelAloneAndSaysWhy) {
-    Edit(R"("prefab": "walls/normal",
-          "name": "Divider")",
-         R"("prefab": "walls/no_such_wall",
-          "name": "Divider")");
+    Edit(R"("prefab": "walls/normal", "name": "Shelf")",
+         R"("prefab": "walls/no_such_wall", "name": "Shelf")");
     Step(60);
-    ASSERT_NE(Divider(), nullptr);  // the running level, untouched
+    ASSERT_NE(Shelf(), nullptr);  // the running level, untouched
     EXPECT_TRUE(engine::Log::Contains(
         engine::LogLevel::Warning, LevelFile() + " has faults: the level keeps running as it was"));
     bool named = false;
@@ -84,9 +82,9 @@ TEST_F(HotReload, AFileWithFaultsLeavesTheLevelAloneAndSaysWhy) {
     EXPECT_TRUE(named);
     // Once put right, it reloads.
     Edit("walls/no_such_wall", "walls/normal");
-    Edit(R"("position": [-5, 0.5, 4])", R"("position": [2, 0.5, 4])");
+    Edit(R"("position": [-2.5, 0.5, 7.5])", R"("position": [2, 0.5, 7.5])");
     Step(60);
-    EXPECT_FLOAT_EQ(Divider()->transform().position().x, 2.0f);
+    EXPECT_FLOAT_EQ(Shelf()->transform().position().x, 2.0f);
 }
 
 // In a development run the faults are on the on-screen log panel as well.
@@ -96,10 +94,8 @@ class HotReloadInDevelopment : public HotReload {
 };
 
 TEST_F(HotReloadInDevelopment, TheFaultsAreOnTheLogPanel) {
-    Edit(R"("prefab": "walls/normal",
-          "name": "Divider")",
-         R"("prefab": "walls/no_such_wall",
-          "name": "Divider")");
+    Edit(R"("prefab": "walls/normal", "name": "Shelf")",
+         R"("prefab": "walls/no_such_wall", "name": "Shelf")");
     Step(60);
     engine::GameObject* label = scene().Find("DebugLog/Panel/Text");
     ASSERT_NE(label, nullptr);  // the panel stays in a development run

@@ -1,7 +1,10 @@
-// From the start of the sandbox and of every level of the main catalogue: flicks every 15 degrees
-// at strengths from a nudge to a full pull, each the carrom's last move, run until everything
-// rests. No carrom may leave the board or move for ever, no move may be spent that is not
-// there, and every run must end its turn.
+// From the start of the sandbox and of every level of the main catalogue: flicks at strengths
+// from a nudge to a full pull, each the carrom's last move, run until everything rests. No
+// carrom may get out through the walls (it may drop into a pit or off a platform) or move for
+// ever, no move may be spent that is not there, and every run must end its turn. The sandbox takes
+// a flick every 15 degrees; with dozens of levels, each board takes every third of those, starting
+// one step on from the board before, so three boards in a row share the whole circle and the sweep
+// stays a few seconds long.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Template.h"
 #include "engine/data/TemplateBuilder.h"
@@ -36,6 +40,7 @@ constexpr float DT = 1.0f / 60.0f;  // frames of a phone: some run no fixed step
 constexpr int WAITS[] = {2, 30};
 constexpr int MAX_FRAMES = 60 * 20;  // a full pull rests after about 5 s
 constexpr int ANGLE_STEP = 15;
+constexpr int LEVEL_ANGLE_STEP = 3 * ANGLE_STEP;
 // Screen pixels of a pull (the input's dead zone is 20, a full pull 300): about 6.5, 17, 31 and
 // 50 units per second.
 constexpr float PULLS[] = {25, 65, 130, 300};
@@ -44,6 +49,8 @@ constexpr float CENTRE_X = 270, CENTRE_Y = 480;
 struct Board {
     std::string name;
     std::shared_ptr<const engine::Template> scene;
+    int firstAngle = 0;
+    int angleStep = ANGLE_STEP;
 };
 
 class FlickSweep : public testing_support::SceneFixture {
@@ -76,8 +83,10 @@ class FlickSweep : public testing_support::SceneFixture {
             auto built =
                 engine::Template::Parse("sweep " + level, "sweep.json", scene.dump(), errors);
             EXPECT_TRUE(built) << level << ": " << engine::JoinErrors(errors);
-            if (built)
-                boards.push_back({level, built});
+            if (built) {
+                int offset = static_cast<int>(boards.size() - 1) % (LEVEL_ANGLE_STEP / ANGLE_STEP);
+                boards.push_back({level, built, offset * ANGLE_STEP, LEVEL_ANGLE_STEP});
+            }
         }
         return boards;
     }
@@ -109,6 +118,22 @@ class FlickSweep : public testing_support::SceneFixture {
         engine::Input::SetFrame(std::move(state));
     }
 
+    static bool TurnEnded(const engine::Handle<player::Player>& shot) {
+        return !shot || GameCarromManager::carromStats.size() > 1 ||
+               GameManager::outcome != GameManager::Outcome::None;
+    }
+    // Within the walls seen from above: the level's colliders reach no further.
+    static bool InsideTheWalls(const engine::Vector3& at) {
+        const controller::LevelBounds& bounds = GameManager::levelBounds;
+        return !bounds.measured || (at.x >= bounds.min.x && at.x <= bounds.max.x &&
+                                    at.z >= bounds.min.z && at.z <= bounds.max.z);
+    }
+    static std::string Where(engine::Vector3 at) {
+        std::ostringstream where;
+        where << " at (" << at.x << ", " << at.y << ", " << at.z << ")";
+        return where.str();
+    }
+
     // One flick from a fresh copy of the board; returns what went wrong, or nothing.
     std::string Run(const Board& board, int wait, int angle, float pull) {
         game::ResetGameState();
@@ -121,7 +146,9 @@ class FlickSweep : public testing_support::SceneFixture {
             scene.Frame(DT);
         if (GameCarromManager::carromStats.size() != 1)
             return "no single carrom at the start";
-        player::Player* shot = GameCarromManager::carromStats[0].get();
+        // A checkpoint takes the carrom off the board and spawns the next one on it.
+        engine::Handle<player::Player> shot = GameCarromManager::carromStats[0];
+        engine::Vector3 at = shot->transform().position();
         GameCarromManager::moveLeft = 1;  // the flick is the last move: its turn must end
 
         // The shot goes the opposite way of the pull: angle 0 is +x, 90 is up the board.
@@ -137,26 +164,20 @@ class FlickSweep : public testing_support::SceneFixture {
         if (GameCarromManager::moveLeft != 0)
             return "the flick spent no move";
 
-        int frame = 0;
-        for (; frame < MAX_FRAMES; ++frame) {
+        for (int frame = 0; !TurnEnded(shot); ++frame) {
             if (GameCarromManager::moveLeft < 0)
                 return "moveLeft went to " + std::to_string(GameCarromManager::moveLeft);
-            bool turnEnded = GameCarromManager::carromStats.size() > 1 ||
-                             GameManager::outcome != GameManager::Outcome::None;
-            if (turnEnded)
-                break;
+            if (frame == MAX_FRAMES) {
+                return std::string("the turn never ended: the carrom is ") +
+                       (shot->isMoving ? "still moving" : "not moving") + Where(at) + ", speed " +
+                       std::to_string(engine::math::Magnitude(shot->rigid->velocity()));
+            }
             scene.Frame(DT);
+            if (shot)
+                at = shot->transform().position();
         }
-        engine::Vector3 at = shot->transform().position();
-        std::ostringstream where;
-        where << " at (" << at.x << ", " << at.y << ", " << at.z << ")";
-        if (!GameManager::levelBounds.Holds(at))
-            return "the carrom left the board" + where.str();
-        if (frame == MAX_FRAMES) {
-            return std::string("the turn never ended: the carrom is ") +
-                   (shot->isMoving ? "still moving" : "not moving") + where.str() + ", speed " +
-                   std::to_string(engine::math::Magnitude(shot->rigid->velocity()));
-        }
+        if (!InsideTheWalls(at))
+            return "the carrom got out through the walls" + Where(at);
         return {};
     }
 };
@@ -166,7 +187,7 @@ TEST_F(FlickSweep, EveryFlickFromEveryStartEndsItsTurnOnTheBoard) {
     ASSERT_GE(boards.size(), 2u);
     for (const Board& board : boards) {
         for (int wait : WAITS) {
-            for (int angle = 0; angle < 360; angle += ANGLE_STEP) {
+            for (int angle = board.firstAngle; angle < 360; angle += board.angleStep) {
                 for (float pull : PULLS) {
                     EXPECT_EQ(Run(board, wait, angle, pull), "")
                         << board.name << ", " << angle << " degrees, pull " << pull << " px, "

@@ -1,6 +1,15 @@
 // The catalogue the game ships in its main scene: every chapter in order, unlocked by rising
-// stars, and every level a board that can be played (a start and at least one end point).
+// stars, every level a board that can be played (a start and at least one end point), and no
+// two levels laid out alike.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/data/Template.h"
@@ -33,6 +42,69 @@ class MainCatalogue : public testing_support::SceneFixture {
         ADD_FAILURE() << "the main scene has no LevelLoader";
         return Json::array();
     }
+
+    // Builds every level of the catalogue in turn and hands its template name and root over.
+    template <class Visit>
+    void ForEachLevel(Visit visit) {
+        for (const Json& chapter : Chapters()) {
+            for (const Json& level : chapter["levels"]) {
+                std::string name = level["levelTemplate"]["template"].get<std::string>();
+                SCOPED_TRACE(name);
+                std::vector<engine::DataError> errors;
+                auto tmpl = library().Load(name, errors);
+                ASSERT_TRUE(tmpl) << engine::JoinErrors(errors);
+                engine::GameObject* root = scene().Instantiate(*tmpl);
+                ASSERT_NE(root, nullptr);
+                visit(name, *root);
+                scene().DestroyImmediate(*root);
+            }
+        }
+    }
+};
+
+// Where a level's objects stand, whatever they are named or however they are grouped: one line
+// per object that has components, with their kinds and its place, facing and size in the world
+// rounded (to a tenth of a unit, directions to a hundredth), the lines sorted.
+class Layout {
+  public:
+    explicit Layout(const engine::Transform& root) {
+        Collect(root);
+        std::sort(lines_.begin(), lines_.end());
+    }
+    std::string Text() const {
+        std::ostringstream text;
+        for (const std::string& line : lines_)
+            text << line << "\n";
+        return text.str();
+    }
+
+  private:
+    void Collect(const engine::Transform& t) {
+        std::vector<std::string> kinds;
+        for (const auto& component : t.gameObject().components()) {
+            const engine::Component& c = *component;
+            kinds.push_back(typeid(c).name());
+        }
+        if (!kinds.empty()) {
+            std::sort(kinds.begin(), kinds.end());
+            std::ostringstream line;
+            for (const std::string& kind : kinds)
+                line << kind << " ";
+            Put(line, t.position(), 10);
+            Put(line, t.forward(), 100);
+            Put(line, t.up(), 100);
+            Put(line, t.lossyScale(), 10);
+            lines_.push_back(line.str());
+        }
+        for (int i = 0; i < t.childCount(); ++i)
+            Collect(t.GetChild(i));
+    }
+    static void Put(std::ostringstream& line, const engine::Vector3& v, float steps) {
+        line << "(" << std::lround(v.x * steps) << " " << std::lround(v.y * steps) << " "
+             << std::lround(v.z * steps) << ") ";
+    }
+
+    std::vector<std::string> lines_;
 };
 
 TEST_F(MainCatalogue, HoldsEveryChapterInOrderWithRisingRequiredStars) {
@@ -51,29 +123,27 @@ TEST_F(MainCatalogue, HoldsEveryChapterInOrderWithRisingRequiredStars) {
 }
 
 TEST_F(MainCatalogue, EveryLevelBuildsWithAStartAnEndAndFewEnoughCoinsToSave) {
-    for (const Json& chapter : Chapters()) {
-        for (const Json& level : chapter["levels"]) {
-            std::string name = level["levelTemplate"]["template"].get<std::string>();
-            SCOPED_TRACE(name);
-            std::vector<engine::DataError> errors;
-            auto tmpl = library().Load(name, errors);
-            ASSERT_TRUE(tmpl) << engine::JoinErrors(errors);
-            engine::GameObject* root = scene().Instantiate(*tmpl);
-            ASSERT_NE(root, nullptr);
-            int starts = 0, ends = 0, coins = 0;
-            for (engine::Transform* leaf : player::Util::GetDeepestChildren(root->transform())) {
-                starts += leaf->gameObject().GetComponent<interaction::StartingPoint>() != nullptr;
-                ends += leaf->gameObject().GetComponent<interaction::Endpoint>() != nullptr;
-                coins += leaf->gameObject().GetComponent<interaction::Coin>() != nullptr;
-            }
-            EXPECT_EQ(starts, 1);
-            EXPECT_GE(ends, 1);
-            EXPECT_LE(coins, 5);  // the most coins a level's saved character holds
-            scene().DestroyImmediate(*root);
+    ForEachLevel([](const std::string&, engine::GameObject& root) {
+        int starts = 0, ends = 0, coins = 0;
+        for (engine::Transform* leaf : player::Util::GetDeepestChildren(root.transform())) {
+            starts += leaf->gameObject().GetComponent<interaction::StartingPoint>() != nullptr;
+            ends += leaf->gameObject().GetComponent<interaction::Endpoint>() != nullptr;
+            coins += leaf->gameObject().GetComponent<interaction::Coin>() != nullptr;
         }
-    }
+        EXPECT_EQ(starts, 1);
+        EXPECT_GE(ends, 1);
+        EXPECT_LE(coins, 5);  // the most coins a level's saved character holds
+    });
     for (const engine::LogLine& line : engine::Log::Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(MainCatalogue, NoTwoLevelsShareALayout) {
+    std::map<std::string, std::string> firstWith;  // layout -> the first level laid out so
+    ForEachLevel([&](const std::string& name, engine::GameObject& root) {
+        auto [first, fresh] = firstWith.emplace(Layout(root.transform()).Text(), name);
+        EXPECT_TRUE(fresh) << name << " is laid out as " << first->second << " is";
+    });
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ constexpr const char* TO_LEVELS = R"({"press": "Screens/MainMenu/Play"}, {"wait"
     {"press": "Screens/Chapters/List/Alpha"}, {"wait": 40})";
 constexpr const char* LEVEL_1 = R"({"press": "Screens/Levels/Grid/Row1/Level1"}, {"wait": 40})";
 constexpr const char* LEVEL_2 = R"({"press": "Screens/Levels/Grid/Row1/Level2"}, {"wait": 5})";
-// A short pull down the screen (540 x 960 pixels, y up) shoots the carrom straight up the
-// board, over the first coin and onto the two-star end point of the first level.
-constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [270, 440], "frames": 8}})";
+// A pull down and a little left (540 x 960 pixels, y up) shoots the carrom up the first level,
+// past the end of its shelf and onto the two-star end point.
+constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [257, 416], "frames": 8}})";
 // The start-up shows the menu and loads the last level 0.21 s later; the menu's buttons
 // react once they have popped in.
 constexpr const char* START_UP = R"({"wait": 40})";
@@ -54,12 +54,11 @@ TEST_F(MainSceneRun, AWonLevelIsBackAtTheNextLaunch) {
     EXPECT_EQ(second["outcome"], "none");
     const Json& alpha = second["progress"]["Alpha"];
     EXPECT_FALSE(alpha["locked"].get<bool>());
-    EXPECT_EQ(alpha["levels"][0],
-              Json::parse(R"({"locked": false, "stars": 2, "coins": [true, false]})"));
+    EXPECT_EQ(alpha["levels"][0], Json::parse(R"({"locked": false, "stars": 2, "coins": []})"));
     EXPECT_FALSE(alpha["levels"][1]["locked"].get<bool>());  // unlocked by the win
     EXPECT_TRUE(alpha["levels"][2]["locked"].get<bool>());
     EXPECT_TRUE(second["progress"]["Beta"]["locked"].get<bool>());
-    EXPECT_EQ(second["totalCoins"], 1);
+    EXPECT_EQ(second["totalCoins"], 0);
     EXPECT_EQ(second["powerUps"],
               Json::parse(R"({"ExtraLife": 0, "ExtraMove": 0, "Trajectory": 0})"));
     EXPECT_EQ(second["chapter"], "Alpha");
@@ -71,7 +70,7 @@ TEST_F(MainSceneRun, AWonLevelIsBackAtTheNextLaunch) {
     Json fourth = Launch(START_UP);
     EXPECT_EQ(fourth["levelIndex"], 1);
     EXPECT_EQ(fourth["progress"]["Alpha"]["levels"][0]["stars"], 2);
-    EXPECT_EQ(fourth["totalCoins"], 1);
+    EXPECT_EQ(fourth["totalCoins"], 0);
 }
 
 }  // namespace

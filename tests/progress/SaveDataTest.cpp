@@ -60,8 +60,11 @@ TEST_F(SaveData, AFullSaveLoadsBackStarsCoinsAndTheLastLevel) {
     EXPECT_EQ(prefs->GetString("Alpha"), std::string("\x2D\x17"));  // 45 and 23
 
     // A fresh catalogue, as at the next launch.
-    for (auto& level : levels)
-        level = LevelLoader::LevelType{level.name, {}, 0, {}, true};
+    for (auto& level : levels) {
+        level.obtainedStars = 0;
+        level.obtainedCoins.clear();
+        level.locked = true;
+    }
     Chapter(0).locked = true;
     LevelManager::totalCoins = 0;
     SaveLoadManager::LoadGame();

@@ -17,9 +17,10 @@ constexpr const char* START = R"({"wait": 40})";
 constexpr const char* TO_LEVEL_1 = R"({"wait": 40}, {"press": "Screens/MainMenu/Play"},
     {"wait": 40}, {"press": "Screens/Chapters/List/Alpha"}, {"wait": 40},
     {"press": "Screens/Levels/Grid/Row1/Level1"}, {"wait": 40})";
-// A short pull down the screen lands the carrom on the first level's two-star end point.
+// A pull down and a little left sends the carrom up the first level, past the end of its shelf
+// and onto the two-star end point.
 constexpr const char* WINNING_SHOT =
-    R"({"drag": {"from": [270, 480], "to": [270, 440], "frames": 8}}, {"wait": 400})";
+    R"({"drag": {"from": [270, 480], "to": [257, 416], "frames": 8}}, {"wait": 400})";
 // A pull sideways that ends on no end point.
 constexpr const char* MISS = R"({"drag": {"from": [270, 480], "to": [300, 480], "frames": 8}},
     {"wait": 150})";
@@ -108,8 +109,8 @@ TEST_F(MainScreensRun, PauseResumesAndTheLosePageRetriesAndRestarts) {
     EXPECT_EQ(resumed["page"], "Play");
     EXPECT_EQ(resumed["moveLeft"], 1);  // the flick after resuming counted
 
-    std::string lost =
-        std::string(TO_LEVEL_1) + ", " + MISS + ", " + MISS + ", " + MISS + R"(, {"wait": 40})";
+    // The first level gives its carrom two moves.
+    std::string lost = std::string(TO_LEVEL_1) + ", " + MISS + ", " + MISS + R"(, {"wait": 40})";
     Json lose = Launch(lost);
     ASSERT_EQ(lose["outcome"], "lost");
     EXPECT_EQ(lose["page"], "Lose");
@@ -120,7 +121,8 @@ TEST_F(MainScreensRun, PauseResumesAndTheLosePageRetriesAndRestarts) {
         Json again = Launch(lost + R"(, {"press": ")" + press + R"("}, {"wait": 60})");
         EXPECT_EQ(again["page"], "Play");
         EXPECT_EQ(again["carromIndex"], 1);  // the queue starts over
-        EXPECT_EQ(again["carromCountText"], "x2");
+        EXPECT_EQ(again["moveLeft"], 2);
+        EXPECT_EQ(again["carromCountText"], "x1");
     }
     Json restarted = Launch(std::string(TO_LEVEL_1) + R"(, {"press": "Canvas/PlayPage/PauseButton"},
         {"wait": 40}, {"press": "Screens/Pause/Restart"}, {"wait": 40}, )" +

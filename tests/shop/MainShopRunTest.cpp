@@ -119,8 +119,8 @@ TEST_F(MainShopRun, EachPowerUpChangesPlay) {
     Json used =
         Launch({START_UP, TO_LEVEL_ONE, TOGGLE, Press(POWER_UPS + "ExtraLifeButton"),
                 Press(POWER_UPS + "ExtraMoveButton"), Press(POWER_UPS + "TrajectoryButton")});
-    EXPECT_EQ(before["carromCountText"], "x2");
-    EXPECT_EQ(used["carromCountText"], "x3") << "one more carrom in the queue";
+    EXPECT_EQ(before["carromCountText"], "x1");
+    EXPECT_EQ(used["carromCountText"], "x2") << "one more carrom in the queue";
     EXPECT_EQ(used["moveLeft"], before["moveLeft"].get<int>() + 1) << "one more flick";
     EXPECT_EQ(used["powerUps"],
               Json::parse(R"({"ExtraLife": 0, "ExtraMove": 0, "Trajectory": 0})"));

@@ -8,6 +8,7 @@
 #include "game/piece/CameraControl.h"
 #include "game/piece/TouchInput.h"
 #include "game/progress/LevelManager.h"
+#include "game/screens/LevelIntro.h"
 #include "game/screens/PageManager.h"
 #include "game/shared/ITransformation.h"
 
@@ -95,6 +96,8 @@ void GameLoader::Retry() {
     ShowPage(Page::Play);
     GameManager::Retry();
     EnableGameInput(true);
+    if (gui::LevelIntro* intro = gui::LevelIntro::Instance())
+        intro->Begin();
 }
 
 void GameLoader::Restart() {

@@ -39,6 +39,8 @@ void LevelLoader::LevelType::SetCoins(int index, bool stat) {
 void LevelLoader::LevelType::Describe(engine::FieldTable<LevelType>& fields) {
     fields.Field("name", &LevelType::name)
         .Field("levelTemplate", &LevelType::levelTemplate)
+        .Field("tip", &LevelType::tip)
+        .Field("tutorial", &LevelType::tutorial)
         .Field("locked", &LevelType::locked);
 }
 

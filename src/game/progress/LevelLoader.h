@@ -23,12 +23,16 @@ class LevelLoader : public engine::Component {
 
         std::string name;
         engine::TemplateRef levelTemplate;
-        int obtainedStars = 0;            // not authored
+        std::string tip;        // shown on the play page as the level starts; empty for none
+        bool tutorial = false;  // shows the finger pulling until the player's first pull
+        int obtainedStars = 0;  // not authored
         std::vector<bool> obtainedCoins;  // not authored: entry k is coin number k
         bool locked = true;
 
         const std::string& Name() const { return name; }
         const engine::Template* Template() const { return levelTemplate.get(); }
+        const std::string& Tip() const { return tip; }
+        bool IsTutorial() const { return tutorial; }
         int Stars() const { return obtainedStars; }
         bool IsLocked() const { return locked; }
         const std::vector<bool>& CoinList() const { return obtainedCoins; }

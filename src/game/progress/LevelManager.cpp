@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "game/game_flow/GameManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/screens/LevelIntro.h"
 
 namespace controller {
 
@@ -93,6 +94,8 @@ void LevelManager::LoadLevel(Chapter chapter, int index) {
     GameManager::InitializeLevel();
     SaveLoadManager::SaveLastPlayed();
     isLoaded = true;
+    if (gui::LevelIntro* intro = gui::LevelIntro::Instance())
+        intro->Begin();
 }
 
 void LevelManager::UnloadLevel() {

@@ -10,6 +10,7 @@
 #include "game/screens/ChapterButtonGenerator.h"
 #include "game/screens/DynamicTitle.h"
 #include "game/screens/LevelButtonGenerator.h"
+#include "game/screens/LevelIntro.h"
 #include "game/screens/MirroredCorners.h"
 #include "game/screens/MovePips.h"
 #include "game/screens/PageLoader.h"
@@ -113,6 +114,10 @@ void RegisterHud(engine::ComponentRegistry& r) {
         .Field("litColor", &MovePips::litColor)
         .Field("spentColor", &MovePips::spentColor);
     r.Register<MirroredCorners>("MirroredCorners").Field("corners", &MirroredCorners::corners);
+    r.Register<LevelIntro>("LevelIntro")
+        .Field("tip", &LevelIntro::tip)
+        .Field("band", &LevelIntro::band)
+        .Field("finger", &LevelIntro::finger);
 }
 
 }  // namespace
