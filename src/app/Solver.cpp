@@ -32,6 +32,8 @@ constexpr int REFINE_BEST = 6;
 // The sequences carried on to the next move, and the moves searched at most.
 constexpr int BEAM = 4;
 constexpr int MAX_MOVES = 6;
+// Searches on ever finer grids while the stars asked for are not reached.
+constexpr int PASSES = 3;
 
 struct Candidate {
     std::vector<Shot> shots;
@@ -56,22 +58,45 @@ class Search {
                                        : static_cast<int>(std::thread::hardware_concurrency())),
           start_(Clock::now()) {}
 
-    // Runs the search; the best candidate found, if any was played at all.
+    // Runs the search; the best candidate found, if any was played at all. A search that ends
+    // short of the stars asked for with budget left runs again on a grid twice as fine, with a
+    // beam twice as wide.
     std::optional<Candidate> Run() {
+        std::vector<float> pulls(std::begin(PULLS), std::end(PULLS));
+        float angleStep = ANGLE_STEP;
+        for (int pass = 0; pass < PASSES && !Stop(); ++pass) {
+            RunPass(angleStep, pulls, BEAM << pass);
+            angleStep /= 2;
+            pulls = Finer(pulls);
+        }
+        return best_;
+    }
+
+    int tried() const { return tried_; }
+    int jobs() const { return pool_.jobs(); }
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    bool outOfTime() const { return seconds() >= options_.solve.budget; }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    // One beam search over the whole level on a grid of `gridAngle` degrees and these pulls,
+    // carrying `beam` sequences on to the next move.
+    void RunPass(float gridAngle, const std::vector<float>& pulls, int beam) {
         std::vector<Candidate> frontier{Candidate{}};
         for (int move = 1; move <= MAX_MOVES && !frontier.empty() && !Stop(); ++move) {
             std::vector<std::vector<Shot>> grid;
             for (const Candidate& prefix : frontier) {
-                for (float angle = 0; angle < 360.0f; angle += ANGLE_STEP) {
-                    for (float pull : PULLS)
+                for (float angle = 0; angle < 360.0f; angle += gridAngle) {
+                    for (float pull : pulls)
                         grid.push_back(With(prefix.shots, {angle, pull}));
                 }
             }
             std::vector<Candidate> played = Evaluate(grid);
-            float angleStep = ANGLE_STEP / 2, pullStep = 0.2f;
+            float angleStep = gridAngle / 2, pullStep = 0.2f;
             for (int round = 0; round < REFINE_ROUNDS && !Stop(); ++round) {
                 std::vector<std::vector<Shot>> finer;
-                for (const Candidate& c : Best(played, REFINE_BEST, false)) {
+                for (const Candidate& c : RefineSeeds(played)) {
                     for (int da = -1; da <= 1; ++da) {
                         for (int dp = -1; dp <= 1; ++dp) {
                             if (da == 0 && dp == 0)
@@ -91,18 +116,20 @@ class Search {
                 angleStep /= 2;
                 pullStep /= 2;
             }
-            frontier = Best(played, BEAM, true);
+            frontier = Best(played, beam, true);
         }
-        return best_;
     }
 
-    int tried() const { return tried_; }
-    int jobs() const { return pool_.jobs(); }
-    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
-    bool outOfTime() const { return seconds() >= options_.solve.budget; }
-
-  private:
-    using Clock = std::chrono::steady_clock;
+    // The pulls with one between each two neighbours.
+    static std::vector<float> Finer(const std::vector<float>& pulls) {
+        std::vector<float> finer;
+        for (std::size_t i = 0; i < pulls.size(); ++i) {
+            if (i > 0)
+                finer.push_back((pulls[i - 1] + pulls[i]) / 2);
+            finer.push_back(pulls[i]);
+        }
+        return finer;
+    }
 
     static std::vector<Shot> With(std::vector<Shot> shots, Shot next) {
         shots.push_back(next);
@@ -133,6 +160,28 @@ class Search {
             played.push_back(std::move(c));
         }
         return played;
+    }
+
+    // Around which shots to look closer: the best by stars, and as many that came nearest the
+    // best end point whatever they won, or a precise bank shot to three stars is never tried
+    // while easier wins take every round.
+    static std::vector<Candidate> RefineSeeds(const std::vector<Candidate>& played) {
+        std::vector<Candidate> seeds = Best(played, REFINE_BEST / 2, false);
+        std::vector<Candidate> nearest = played;
+        std::erase_if(nearest, [](const Candidate& c) { return c.shots.empty(); });
+        std::stable_sort(nearest.begin(), nearest.end(),
+                         [](const Candidate& a, const Candidate& b) {
+                             return a.result.distance < b.result.distance;
+                         });
+        for (const Candidate& c : nearest) {
+            if (static_cast<int>(seeds.size()) >= REFINE_BEST)
+                break;
+            bool known = std::any_of(seeds.begin(), seeds.end(),
+                                     [&](const Candidate& s) { return s.shots == c.shots; });
+            if (!known)
+                seeds.push_back(c);
+        }
+        return seeds;
     }
 
     // The best `count` candidates, in order; with `open`, only those that may play on.
