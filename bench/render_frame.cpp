@@ -1,12 +1,19 @@
 // One frame drawn offscreen at the phone window's size (540 x 960) and waited for until the GL
 // is done: game logic, the 3D scene, particles, lines and the interface overlay. The counter
-// "budgetShare" is the frame's share of the 16.7 ms a 60 Hz frame may take (aim: at most 0.25)
-// for the showcase scene with its overlay (ShowcaseWithOverlay) and for the busiest level of
-// the main catalogue with its HUD (LevelWithHud).
+// "budgetShare" is the frame's share of the 16.7 ms a 60 Hz frame may take (aim: at most 0.25),
+// drawn as the renderer draws by default on the GL at hand (no multisampling on a software
+// rasterizer, 4 samples on a GPU), for the showcase scene with its overlay
+// (ShowcaseWithOverlay) and for the busiest level of the main catalogue with its HUD
+// (LevelWithHud). "budgetShareNoMsaa" and "budgetShareMsaa" are the same frame with
+// multisampling off and at 4 samples, taken in turn; each is the median over the frames timed.
+// "samples" is the renderer's default on this GL.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
@@ -44,42 +51,50 @@ void AddInterface(engine::Scene& scene) {
     scene.AddSystem<engine::UiSystem>(scene);
 }
 
-// The mean share of the budget of `count` frames, after one untimed frame that makes the frame
-// buffers anew.
-double BudgetShare(engine::Scene& scene, const engine::Renderer& renderer, int count) {
+// Appends the shares of the budget of `count` frames, after one untimed frame that makes the
+// frame buffers anew.
+void TimeShares(engine::Scene& scene, const engine::Renderer& renderer, int count,
+                std::vector<double>& shares) {
     scene.Frame(1.0f / 60.0f);
     renderer.Finish();
-    double budgets = 0.0;
     for (int i = 0; i < count; ++i) {
         auto start = std::chrono::steady_clock::now();
         scene.Frame(1.0f / 60.0f);
         renderer.Finish();
-        budgets += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                   FRAME_BUDGET_SECONDS;
+        shares.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+            FRAME_BUDGET_SECONDS);
     }
-    return budgets / count;
 }
 
-// Warms up (shaders compile, particles reach their steady count), then times whole frames as
-// the game draws them (4x multisampling); "budgetShareNoMsaa" is the same with multisampling
-// switched off, taken in turn within each iteration.
+double Median(std::vector<double> values) {
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Warms up (shaders compile, particles reach their steady count), then times whole frames at
+// the renderer's default multisampling, with it off and at 4 samples, in turn within each
+// iteration.
 void TimeFrames(benchmark::State& state, engine::Scene& scene, engine::Renderer& renderer) {
     for (int i = 0; i < 120; ++i)
         scene.Frame(1.0f / 60.0f);
     renderer.Finish();
     const int samples = renderer.multisampling();
-    double withMsaa = 0.0;
-    double withoutMsaa = 0.0;
+    std::vector<double> byDefault, withoutMsaa, withMsaa;
     for (auto _ : state) {
         renderer.SetMultisampling(samples);
-        withMsaa += BudgetShare(scene, renderer, 4);
+        TimeShares(scene, renderer, 4, byDefault);
         renderer.SetMultisampling(0);
-        withoutMsaa += BudgetShare(scene, renderer, 4);
+        TimeShares(scene, renderer, 4, withoutMsaa);
+        renderer.SetMultisampling(engine::Renderer::GPU_SAMPLES);
+        TimeShares(scene, renderer, 4, withMsaa);
     }
     renderer.SetMultisampling(samples);
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["budgetShare"] = withMsaa / iterations;
-    state.counters["budgetShareNoMsaa"] = withoutMsaa / iterations;
+    state.counters["budgetShare"] = Median(byDefault);
+    state.counters["budgetShareNoMsaa"] = Median(withoutMsaa);
+    state.counters["budgetShareMsaa"] = Median(withMsaa);
+    state.counters["samples"] = samples;
 }
 
 void ShowcaseWithOverlay(benchmark::State& state) {
@@ -99,7 +114,7 @@ void ShowcaseWithOverlay(benchmark::State& state) {
     TimeFrames(state, scene, renderer);
 }
 
-// The level of main.json with the most objects, played from its start with the HUD shown.
+// The busiest level of main.json (the finale), played from its start with the HUD shown.
 void LevelWithHud(benchmark::State& state) {
     engine::Log::SetEcho(false);
     auto context = OpenContext(state);
@@ -107,7 +122,7 @@ void LevelWithHud(benchmark::State& state) {
         return;
     app::Options options;
     options.headless = true;
-    options.level = app::ParseLevelId("Theta/3");
+    options.level = app::ParseLevelId("Theta/6");
     app::GameServices services(options);
     engine::Scene scene;
     app::AddCoreSystems(scene);

@@ -96,6 +96,10 @@ bool Presentation::Open(const Options& options) {
 void Presentation::Attach(engine::Scene& scene) {
     if (context_)
         renderer_ = &scene.AddSystem<engine::Renderer>(*context_);
+    // A screenshot is a picture to look at, not a frame to keep up with: it is always drawn
+    // with smooth edges, whatever they cost the rasterizer at hand.
+    if (renderer_ && !window_)
+        renderer_->SetMultisampling(engine::Renderer::GPU_SAMPLES);
     if (window_)  // after the renderer: the frame is shown before the wait
         scene.AddSystem<FramePacing>(window_->RefreshRate());
 }

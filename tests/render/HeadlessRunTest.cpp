@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,48 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
     EXPECT_EQ(w, 108);
     EXPECT_EQ(h, 192);
     std::filesystem::remove(path);
+}
+
+// Screenshots keep smooth edges whatever the rasterizer: a red diamond on a blue board shows
+// blended pixels along its edges (drawn without multisampling, every pixel is red or blue).
+TEST(HeadlessRun, AScreenshotIsDrawnWithSmoothEdges) {
+    std::string error;
+    if (!engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error))
+        GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string scene = (dir / "headless-run-diamond.json").string();
+    const std::string path = (dir / "headless-run-diamond.png").string();
+    std::ofstream(scene) << R"({"name": "diamond", "objects": [
+        {"name": "cam", "position": [0, 10, 0], "rotation": [90, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 90}]},
+        {"name": "light", "components": [{"type": "Light", "intensity": 0,
+          "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1]}]},
+        {"name": "board", "scale": [10, 1, 10], "components": [{"type": "MeshRenderer",
+          "mesh": "plane", "material": {"color": [0, 0, 1]}}]},
+        {"name": "diamond", "position": [0, 1, 0], "rotation": [0, 45, 0], "scale": [4, 2, 4],
+         "components": [{"type": "MeshRenderer", "mesh": "cube",
+          "material": {"color": [1, 0, 0]}}]}]})";
+    app::Options options;
+    ASSERT_EQ(ParseArgs({"--headless", "--size", "90x160", "--scene", scene, "--screenshot", path},
+                        options),
+              std::nullopt);
+    engine::Log::SetEcho(false);
+    EXPECT_EQ(app::Run(options), 0);
+    engine::Log::SetEcho(true);
+
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr) << path;
+    int blended = 0;
+    for (int i = 0; i < w * h * 4; i += 4) {
+        const bool red = png[i] > 250 && png[i + 2] < 5;
+        const bool blue = png[i] < 5 && png[i + 2] > 250;
+        blended += !red && !blue;
+    }
+    stbi_image_free(png);
+    std::filesystem::remove(scene);
+    std::filesystem::remove(path);
+    EXPECT_GT(blended, 40);
 }
 
 TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Screen.h"
@@ -113,6 +115,61 @@ TEST_P(Rendering, TransparentMeshesBlendBackToFrontWhateverTheirOrderInTheScene)
     }
 }
 
+// Boxes and planes are lit per vertex, curved meshes per pixel: a face turned up shows the same
+// colour on every mesh, however its object is scaled. The light falls 30 degrees off vertical:
+// 0.5 * (sky + light * (cos 30 + wrap) / (1 + wrap)), wrap 0.35.
+TEST_P(Rendering, EveryMeshLightsAFaceTurnedUpAlike) {
+    const std::string grey = R"({"color": [0.5, 0.5, 0.5]})";
+    auto result = Build(R"({"name": "view", "children": [
+        {"name": "cam", "position": [0, 10, 0], "rotation": [90, 0, 0],
+         "components": [{"type": "Camera", "fieldOfView": 90}]},
+        {"name": "light", "rotation": [60, 0, 0], "components": [{"type": "Light",
+          "intensity": 0.8, "ambientColor": [0.2, 0.2, 0.2], "groundColor": [0, 0, 0]}]})" +
+                        Piece("plane", "[0, 0, 0]", "[10, 1, 10]", grey) +
+                        Piece("cube", "[3, 1, 4]", "[2, 0.5, 3]", grey) +
+                        Piece("sphere", "[-3, 1, 4]", "[2, 2, 2]", grey) +
+                        Piece("cylinder", "[3, 1, -4]", "[2, 0.5, 2]", grey) + "]}");
+    ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
+    Step();
+    const float diffuse = (std::cos(0.5236f) + 0.35f) / 1.35f;
+    const int lit = static_cast<int>(std::lround(255 * 0.5f * (0.2f + 0.8f * diffuse)));
+    for (const auto& [what, x, y] :
+         {std::tuple{"plane", 15, 40}, std::tuple{"box", 72, 116}, std::tuple{"sphere", 15, 120},
+          std::tuple{"cylinder cap", 73, 42}}) {
+        SCOPED_TRACE(what);
+        ExpectColor(Pixel(x, y), {lit, lit, lit});
+    }
+}
+
+// Multisampling blends the pixels a diagonal edge crosses and changes no other.
+TEST_P(Rendering, MultisamplingSmoothsEdgesAndNothingElse) {
+    BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0, 0, 1]})") +
+                  R"(, {"name": "diamond", "position": [0, 1, 0], "rotation": [0, 45, 0],
+                        "scale": [4, 2, 4], "components": [{"type": "MeshRenderer",
+                        "mesh": "cube", "material": {"color": [1, 0, 0]}}]})");
+    auto blended = [&] {
+        frame = {};
+        Step();
+        Pixel(0, 0);
+        int count = 0;
+        for (std::size_t i = 0; i < frame.rgba.size(); i += 4) {
+            const bool red = frame.rgba[i] > 250 && frame.rgba[i + 2] < 5;
+            const bool blue = frame.rgba[i] < 5 && frame.rgba[i + 2] > 250;
+            count += !red && !blue;
+        }
+        return count;
+    };
+    renderer->SetMultisampling(0);
+    EXPECT_EQ(renderer->multisampling(), 0);
+    EXPECT_EQ(blended(), 0);
+    renderer->SetMultisampling(engine::Renderer::GPU_SAMPLES);
+    if (renderer->multisampling() == 0)
+        GTEST_SKIP() << "this GL offers no multisampling";
+    EXPECT_GT(blended(), 40);  // the square's four edges, 45 degrees across the pixels
+    ExpectColor(Pixel(45, 80), {255, 0, 0});
+    ExpectColor(Pixel(3, 3), {0, 0, 255});
+}
+
 struct FixedOverlay : engine::SceneSystem, engine::IOverlaySource {
     std::vector<DrawItem2D> items;
     void FillOverlay(engine::DrawList2D& list) override {
@@ -166,6 +223,54 @@ TEST_P(Rendering, OverlayShapesGradientsAndBitmapsLandOnTheirPixels) {
     frame = {};
     Step();
     ExpectColor(Pixel(52, 38), {128, 128, 128});
+}
+
+// Each shape is drawn by a program of its own: a 60 x 60 white item on black, centred at
+// (45, 80), with a pixel (offset from the centre) each shape covers and one it leaves out that
+// a plain square would cover.
+TEST_P(Rendering, EveryOverlayShapeDrawsItsOwnOutline) {
+    struct Case {
+        const char* name;
+        Shape2D shape;
+        Vector2 inside, outside;
+    };
+    const Case cases[] = {
+        {"rectangle", Shape2D::Rectangle, {-27, -27}, {-33, 0}},
+        {"rounded rectangle", Shape2D::RoundedRectangle, {0, 0}, {-28, -28}},
+        {"circle", Shape2D::Circle, {20, 0}, {-25, -25}},
+        {"star", Shape2D::Star, {0, -3}, {0, -23}},
+        {"padlock", Shape2D::Padlock, {-18, -12}, {0, -10}},  // the keyhole
+        {"arrow", Shape2D::Arrow, {15, 0}, {-25, 20}},
+        {"ring", Shape2D::Ring, {27, 0}, {0, 0}},
+    };
+    auto& overlay = scene().AddSystem<FixedOverlay>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        overlay.items = {Item(c.shape, {15, 50}, {75, 110}, Color::White())};
+        overlay.items[0].cornerRadius = 20;
+        frame = {};
+        Step();
+        const auto at = [&](Vector2 offset) {
+            return Pixel(45 + static_cast<int>(offset.x), 80 + static_cast<int>(offset.y));
+        };
+        ExpectColor(at(c.inside), {255, 255, 255});
+        ExpectColor(at(c.outside), {0, 0, 0});
+    }
+}
+
+// Items that cannot change a pixel (transparent at every corner, or off the frame) are left out
+// of the drawing; one transparent at only some corners, or only partly off the frame, still
+// shows.
+TEST_P(Rendering, ItemsPartlyTransparentOrPartlyOffTheFrameStillShow) {
+    auto& overlay = scene().AddSystem<FixedOverlay>();
+    DrawItem2D fading = Item(Shape2D::Rectangle, {0, 0}, {90, 160}, Color(0, 1, 0, 0));
+    fading.colors[2] = Color(0, 1, 0, 1);  // the upper-right corner
+    overlay.items = {Item(Shape2D::Rectangle, {0, 0}, {90, 160}, Color(0, 0, 0, 0)), fading,
+                     Item(Shape2D::Rectangle, {-50, 100}, {20, 200}, Color(1, 0, 0))};
+    Step();
+    EXPECT_GT(Pixel(88, 158)[1], 240);
+    EXPECT_LT(Pixel(2, 2)[1], 16);  // the opposite corner: nearly transparent
+    ExpectColor(Pixel(5, 150), {255, 0, 0});
 }
 
 TEST_P(Rendering, TheScreenshotIsThePngOfTheLastFrame) {

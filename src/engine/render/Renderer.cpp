@@ -30,11 +30,18 @@ const std::vector<T*>& InScene(const Scene& scene, std::vector<T*>& out) {
     return out;
 }
 
+bool SoftwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 Renderer::Renderer(RenderContext& context)
     : context_(context),
-      frame_(std::make_unique<FrameTarget>()),
+      frame_(std::make_unique<FrameTarget>(context.gles(), SoftwareRasterizer() ? 0 : GPU_SAMPLES)),
       meshes_(std::make_unique<MeshPass>(context.gles())),
       billboards_(std::make_unique<BillboardPass>(context.gles())),
       overlayPass_(std::make_unique<OverlayPass>(context.gles())) {

@@ -18,10 +18,9 @@ class MeshRenderer;
 class LineRenderer;
 class ParticleSystem;
 
-// Draws the scene through its main camera into a multisampled frame the size of
-// engine::Screen: meshes, then lines and particles, then the 2D lists of every overlay source
-// system on top, and hands the frame to the context to show. Needs its context current for
-// its whole life.
+// Draws the scene through its main camera into a frame the size of engine::Screen: meshes,
+// then lines and particles, then the 2D lists of every overlay source system on top, and hands
+// the frame to the context to show. Needs its context current for its whole life.
 class Renderer : public SceneSystem {
   public:
     explicit Renderer(RenderContext& context);
@@ -32,8 +31,11 @@ class Renderer : public SceneSystem {
     const std::string& error() const { return error_; }
 
     void Draw(Scene& scene) override;
-    // Smoothing of edges by multisampling: samples per pixel (4 unless set; 0 turns it off, which
-    // a slow GPU may need). Capped at what the GL offers.
+    // Smoothing of edges by multisampling: samples per pixel, capped at what the GL offers; 0
+    // turns it off. Unless set: GPU_SAMPLES where a GPU draws (tile-based phone GPUs resolve
+    // them on chip), none on a software rasterizer (Mesa's llvmpipe or softpipe), which pays
+    // for every sample on the CPU: there 4 samples cost about four times the frame.
+    static constexpr int GPU_SAMPLES = 4;
     void SetMultisampling(int samples);
     int multisampling() const;
     // Blocks until the GL has finished every frame drawn so far (for measurements).

@@ -16,7 +16,10 @@ BillboardPass::BillboardPass(bool gles)
     : program_(ShaderProgram::Build(shaders::UNLIT_VERTEX, shaders::UNLIT_FRAGMENT, gles, error_)),
       buffer_(sizeof(ColorVertex), {{0, 3, offsetof(ColorVertex, position)},
                                     {1, 4, offsetof(ColorVertex, color)},
-                                    {2, 2, offsetof(ColorVertex, uv)}}) {}
+                                    {2, 2, offsetof(ColorVertex, uv)}}) {
+    if (program_)
+        viewProjection_ = program_->Uniform("u_viewProjection");
+}
 
 void BillboardPass::Draw(const Camera& camera, const std::vector<LineRenderer*>& lines,
                          const std::vector<ParticleSystem*>& particles) {
@@ -30,8 +33,7 @@ void BillboardPass::Draw(const Camera& camera, const std::vector<LineRenderer*>&
         return;
 
     program_->Use();
-    glUniformMatrix4fv(program_->Uniform("u_viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(camera.viewProjectionMatrix()));
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(camera.viewProjectionMatrix()));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -28,6 +28,7 @@ class BillboardPass {
   private:
     std::string error_;
     std::unique_ptr<ShaderProgram> program_;
+    GLint viewProjection_ = -1;
     StreamBuffer buffer_;
     std::vector<ColorVertex> vertices_;
 };

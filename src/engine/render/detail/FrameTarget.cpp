@@ -6,12 +6,8 @@
 
 namespace engine {
 
-namespace {
-constexpr GLint WANTED_SAMPLES = 4;
-}
-
-FrameTarget::FrameTarget() {
-    SetSamples(WANTED_SAMPLES);
+FrameTarget::FrameTarget(bool invalidate, int samples) : invalidate_(invalidate) {
+    SetSamples(samples);
 }
 
 void FrameTarget::SetSamples(int wanted) {
@@ -36,42 +32,53 @@ void FrameTarget::Begin(int width, int height) {
     glViewport(0, 0, width_, height_);
 }
 
-void FrameTarget::Allocate() {
-    glGenRenderbuffers(1, &colorMs_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorMs_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width_, height_);
-    glGenRenderbuffers(1, &depthMs_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthMs_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width_,
-                                     height_);
-    glGenFramebuffers(1, &drawFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorMs_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthMs_);
+GLuint FrameTarget::MakeRenderbuffer(GLenum format, int samples) const {
+    GLuint id = 0;
+    glGenRenderbuffers(1, &id);
+    glBindRenderbuffer(GL_RENDERBUFFER, id);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width_, height_);
+    return id;
+}
 
-    glGenRenderbuffers(1, &colorResolved_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorResolved_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+void FrameTarget::Allocate() {
+    colorResolved_ = MakeRenderbuffer(GL_RGBA8, 0);
     glGenFramebuffers(1, &resolveFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                               colorResolved_);
+    depth_ = MakeRenderbuffer(GL_DEPTH_COMPONENT24, samples_);
+    drawFbo_ = resolveFbo_;
+    if (samples_ > 0) {
+        colorMs_ = MakeRenderbuffer(GL_RGBA8, samples_);
+        glGenFramebuffers(1, &drawFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorMs_);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
 }
 
 void FrameTarget::Release() {
-    glDeleteFramebuffers(1, &drawFbo_);
+    if (drawFbo_ != resolveFbo_)
+        glDeleteFramebuffers(1, &drawFbo_);
     glDeleteFramebuffers(1, &resolveFbo_);
-    GLuint buffers[] = {colorMs_, depthMs_, colorResolved_};
+    GLuint buffers[] = {colorMs_, depth_, colorResolved_};
     glDeleteRenderbuffers(3, buffers);
-    drawFbo_ = resolveFbo_ = colorMs_ = depthMs_ = colorResolved_ = 0;
+    drawFbo_ = resolveFbo_ = colorMs_ = depth_ = colorResolved_ = 0;
     width_ = height_ = 0;
 }
 
 void FrameTarget::Resolve() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    if (drawFbo_ != resolveFbo_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    if (invalidate_) {
+        const GLenum done[] = {GL_DEPTH_ATTACHMENT, GL_COLOR_ATTACHMENT0};
+        glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, drawFbo_ != resolveFbo_ ? 2 : 1, done);
+    }
 }
 
 void FrameTarget::BlitToWindow(int windowWidth, int windowHeight) const {

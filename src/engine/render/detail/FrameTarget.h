@@ -6,10 +6,13 @@
 namespace engine {
 
 // Where a frame is drawn: a multisampled colour + depth framebuffer, resolved into a plain one
-// that screenshots read and windows copy to the screen.
+// that screenshots read and windows copy to the screen; without multisampling, the plain one
+// is drawn into directly.
 class FrameTarget {
   public:
-    FrameTarget();
+    // `invalidate`: tell the GL when the depth and multisampled colour are done with (GLES 3.0
+    // has it; tile-based phone GPUs then never write them out to memory).
+    FrameTarget(bool invalidate, int samples);
     ~FrameTarget();
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
@@ -31,12 +34,14 @@ class FrameTarget {
   private:
     void Allocate();
     void Release();
+    GLuint MakeRenderbuffer(GLenum format, int samples) const;
 
+    bool invalidate_;
     int width_ = 0;
     int height_ = 0;
     int samples_ = 0;
-    GLuint drawFbo_ = 0, resolveFbo_ = 0;
-    GLuint colorMs_ = 0, depthMs_ = 0, colorResolved_ = 0;
+    GLuint drawFbo_ = 0, resolveFbo_ = 0;  // the same framebuffer without multisampling
+    GLuint colorMs_ = 0, depth_ = 0, colorResolved_ = 0;
 };
 
 }  // namespace engine

@@ -30,8 +30,11 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Bind() const {
     glBindVertexArray(vao_);
+}
+
+void GpuMesh::Draw() const {
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 

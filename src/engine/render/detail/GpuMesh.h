@@ -13,6 +13,8 @@ class GpuMesh {
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
+    // Draw needs the mesh bound; binding once serves every draw of it in a row.
+    void Bind() const;
     void Draw() const;
 
   private:

@@ -12,25 +12,57 @@
 
 namespace engine {
 
-MeshPass::MeshPass(bool gles)
-    : program_(ShaderProgram::Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, gles, error_)) {
-    for (std::size_t i = 0; i < meshes_.size(); ++i)
-        meshes_[i] = std::make_unique<GpuMesh>(Mesh::Builtin(static_cast<PrimitiveMesh>(i)));
-    if (!program_)
-        return;
-    const ShaderProgram& p = *program_;
-    uniforms_ = {p.Uniform("u_model"),          p.Uniform("u_normalMatrix"),
-                 p.Uniform("u_viewProjection"), p.Uniform("u_color"),
-                 p.Uniform("u_toLight"),        p.Uniform("u_lightColor"),
-                 p.Uniform("u_skyColor"),       p.Uniform("u_groundColor")};
+namespace {
+
+// Every triangle's corners share one normal: lighting per vertex then gives each pixel the
+// colour lighting per pixel would.
+bool FlatFaces(const Mesh& mesh) {
+    const auto& v = mesh.vertices();
+    const auto& i = mesh.indices();
+    for (std::size_t k = 0; k < i.size(); k += 3) {
+        if (v[i[k]].normal != v[i[k + 1]].normal || v[i[k]].normal != v[i[k + 2]].normal)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+MeshPass::MeshPass(bool gles) {
+    const std::string lighting = shaders::LIGHTING;
+    smooth_.program = ShaderProgram::Build(shaders::SMOOTH_MESH_VERTEX,
+                                           lighting + shaders::SMOOTH_MESH_FRAGMENT, gles, error_);
+    if (error_.empty()) {
+        flat_.program = ShaderProgram::Build(lighting + shaders::FLAT_MESH_VERTEX,
+                                             shaders::FLAT_MESH_FRAGMENT, gles, error_);
+    }
+    for (Lighting* l : {&smooth_, &flat_}) {
+        if (!l->program)
+            continue;
+        const ShaderProgram& p = *l->program;
+        l->model = p.Uniform("u_model");
+        l->normalMatrix = p.Uniform("u_normalMatrix");
+        l->viewProjection = p.Uniform("u_viewProjection");
+        l->color = p.Uniform("u_color");
+        l->toLight = p.Uniform("u_toLight");
+        l->lightColor = p.Uniform("u_lightColor");
+        l->sky = p.Uniform("u_skyColor");
+        l->ground = p.Uniform("u_groundColor");
+    }
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        const Mesh& mesh = Mesh::Builtin(static_cast<PrimitiveMesh>(i));
+        meshes_[i] = std::make_unique<GpuMesh>(mesh);
+        flatFaces_[i] = FlatFaces(mesh);
+    }
 }
 
 void MeshPass::Draw(const Camera& camera, const Light* light,
                     const std::vector<MeshRenderer*>& renderers) {
-    program_->Use();
-    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE,
-                       glm::value_ptr(camera.viewProjectionMatrix()));
-    SetLight(light);
+    camera_ = &camera;
+    light_ = light;
+    used_ = nullptr;
+    bound_ = nullptr;
+    smooth_.prepared = flat_.prepared = false;
 
     // The view mirrors z (see Camera), so outward faces wind clockwise on screen.
     glEnable(GL_CULL_FACE);
@@ -59,20 +91,32 @@ void MeshPass::Draw(const Camera& camera, const Light* light,
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::SetLight(const Light* light) const {
+void MeshPass::Prepare(Lighting& l) const {
+    glUniformMatrix4fv(l.viewProjection, 1, GL_FALSE,
+                       glm::value_ptr(camera_->viewProjectionMatrix()));
     // Without a light object, white light comes from above, behind the viewer's left shoulder.
+    const Light* light = light_;
     Vector3 toLight =
         light ? -light->transform().forward() : math::Normalized(Vector3(-0.35f, 0.85f, -0.4f));
     Color c = light ? light->color * light->intensity : Color::White() * Light::DEFAULT_INTENSITY;
     Color sky = light ? light->ambientColor : Light::DEFAULT_AMBIENT;
     Color ground = light ? light->groundColor : Light::DEFAULT_GROUND;
-    glUniform3f(uniforms_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(uniforms_.lightColor, c.r, c.g, c.b);
-    glUniform3f(uniforms_.sky, sky.r, sky.g, sky.b);
-    glUniform3f(uniforms_.ground, ground.r, ground.g, ground.b);
+    glUniform3f(l.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(l.lightColor, c.r, c.g, c.b);
+    glUniform3f(l.sky, sky.r, sky.g, sky.b);
+    glUniform3f(l.ground, ground.r, ground.g, ground.b);
+    l.prepared = true;
 }
 
-void MeshPass::DrawOne(const MeshRenderer& renderer) const {
+void MeshPass::DrawOne(const MeshRenderer& renderer) {
+    const auto kind = static_cast<std::size_t>(renderer.mesh());
+    Lighting& l = flatFaces_[kind] ? flat_ : smooth_;
+    if (&l != used_) {
+        l.program->Use();
+        used_ = &l;
+        if (!l.prepared)
+            Prepare(l);
+    }
     const Matrix4 model = renderer.transform().localToWorldMatrix();
     // The cofactor matrix turns normals like the inverse transpose (up to a scale the shader
     // normalises away) and stays defined for a scale of 0 on an axis, as on a flattened ring.
@@ -80,10 +124,15 @@ void MeshPass::DrawOne(const MeshRenderer& renderer) const {
     const glm::mat3 normalMatrix(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]),
                                  glm::cross(m[0], m[1]));
     const Color& c = renderer.sharedMaterial()->color;
-    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(uniforms_.color, c.r, c.g, c.b, c.a);
-    meshes_[static_cast<std::size_t>(renderer.mesh())]->Draw();
+    glUniformMatrix4fv(l.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(l.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(l.color, c.r, c.g, c.b, c.a);
+    const GpuMesh* mesh = meshes_[kind].get();
+    if (mesh != bound_) {
+        mesh->Bind();
+        bound_ = mesh;
+    }
+    mesh->Draw();
 }
 
 }  // namespace engine

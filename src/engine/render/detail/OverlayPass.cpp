@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <string>
 
 #include "engine/render/detail/Shaders.h"
 
@@ -29,16 +31,41 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
     return id;
 }
 
+// Whether an item can change a pixel of a width x height frame: not when it is transparent at
+// every corner or lies wholly off the frame (a page faded out or slid away).
+bool Shows(const DrawItem2D& item, int width, int height) {
+    if (std::all_of(std::begin(item.colors), std::end(item.colors),
+                    [](const Color& c) { return c.a <= 0.0f; }))
+        return false;
+    Vector2 low = item.corners[0], high = item.corners[0];
+    for (const Vector2& c : item.corners) {
+        low = glm::min(low, c);
+        high = glm::max(high, c);
+    }
+    return high.x > 0.0f && high.y > 0.0f && low.x < static_cast<float>(width) &&
+           low.y < static_cast<float>(height);
+}
+
 }  // namespace
 
 OverlayPass::OverlayPass(bool gles)
-    : program_(
-          ShaderProgram::Build(shaders::OVERLAY_VERTEX, shaders::OVERLAY_FRAGMENT, gles, error_)),
-      buffer_(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},
+    : buffer_(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},
                                {1, 4, offsetof(Vertex, color)},
                                {2, 2, offsetof(Vertex, local)},
-                               {3, 4, offsetof(Vertex, shape)},
+                               {3, 3, offsetof(Vertex, shape)},
                                {4, 2, offsetof(Vertex, uv)}}) {
+    for (std::size_t shape = 0; shape < SHAPES; ++shape) {
+        std::string error;
+        const std::string fragment =
+            "#define SHAPE " + std::to_string(shape) + "\n" + shaders::OVERLAY_FRAGMENT;
+        Program& p = programs_[shape];
+        p.program = ShaderProgram::Build(shaders::OVERLAY_VERTEX, fragment, gles, error);
+        if (!p.program) {
+            error_ += error;
+            continue;
+        }
+        p.screenSize = p.program->Uniform("u_screenSize");
+    }
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(1, 1, white);
 }
@@ -51,38 +78,40 @@ OverlayPass::~OverlayPass() {
 
 void OverlayPass::Draw(const DrawList2D& list, int width, int height) {
     FreeUnusedTextures();
-    if (list.items().empty())
-        return;
     vertices_.clear();
-    for (const DrawItem2D& item : list.items())
+    runs_.clear();
+    for (const DrawItem2D& item : list.items()) {
+        if (!Shows(item, width, height))
+            continue;
+        const GLuint texture = TextureFor(item);
+        if (runs_.empty() || runs_.back().shape != item.shape || runs_.back().texture != texture)
+            runs_.push_back({item.shape, texture, static_cast<GLint>(vertices_.size()), 0});
         AppendItem(item);
+        runs_.back().count += 6;
+    }
+    if (runs_.empty())
+        return;
     buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
 
-    program_->Use();
-    glUniform2f(program_->Uniform("u_screenSize"), static_cast<float>(width),
-                static_cast<float>(height));
-    glUniform1i(program_->Uniform("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    // One draw call per run of items that use the same texture.
-    const auto& items = list.items();
-    std::size_t runStart = 0;
-    GLuint runTexture = 0;
-    for (std::size_t i = 0; i <= items.size(); ++i) {
-        GLuint texture = i < items.size() && items[i].shape == Shape2D::Bitmap && items[i].bitmap
-                             ? TextureFor(items[i].bitmap)
-                             : white_;
-        if (i == items.size() || (i > runStart && texture != runTexture)) {
-            glBindTexture(GL_TEXTURE_2D, runTexture);
-            buffer_.Draw(static_cast<GLint>(runStart * 6),
-                         static_cast<GLsizei>((i - runStart) * 6));
-            runStart = i;
+    const Program* used = nullptr;
+    GLuint bound = 0;  // uploads bind their textures: none is known to be bound yet
+    for (const Run& run : runs_) {
+        const Program& p = programs_[static_cast<std::size_t>(run.shape)];
+        if (&p != used) {
+            p.program->Use();
+            glUniform2f(p.screenSize, static_cast<float>(width), static_cast<float>(height));
+            used = &p;
         }
-        runTexture = texture;
+        if (run.texture != 0 && run.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            bound = run.texture;
+        }
+        buffer_.Draw(run.first, run.count);
     }
     glEnable(GL_DEPTH_TEST);
 }
@@ -96,7 +125,7 @@ void OverlayPass::AppendItem(const DrawItem2D& item) {
         parameter = item.cornerRadius;
     else if (item.shape == Shape2D::Ring)
         parameter = item.thickness > 0.0f ? item.thickness : 0.2f * std::min(halfWidth, halfHeight);
-    const Vector4 shape(halfWidth, halfHeight, parameter, static_cast<float>(item.shape));
+    const Vector3 shape(halfWidth, halfHeight, parameter);
     const Vector2 local[4] = {{-halfWidth, -halfHeight},
                               {halfWidth, -halfHeight},
                               {halfWidth, halfHeight},
@@ -108,7 +137,12 @@ void OverlayPass::AppendItem(const DrawItem2D& item) {
                      {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)});
 }
 
-GLuint OverlayPass::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
+GLuint OverlayPass::TextureFor(const DrawItem2D& item) {
+    if (item.shape != Shape2D::Bitmap)
+        return 0;
+    if (!item.bitmap)
+        return white_;  // a tinted box
+    const std::shared_ptr<const Bitmap>& bitmap = item.bitmap;
     Texture& texture = textures_[bitmap.get()];
     bool stale = texture.bitmap.lock() != bitmap || texture.version != bitmap->version;
     if (texture.id != 0 && !stale)

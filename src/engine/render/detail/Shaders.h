@@ -6,7 +6,24 @@ namespace engine::shaders {
 
 // Lit meshes: a hemisphere ambient (sky above, ground below) plus one directional light with a
 // wrapped falloff, so the sides turned away from the light stay soft instead of going dark.
-inline constexpr const char* MESH_VERTEX = R"(
+// Opens the stages that light, so it carries their precision line.
+inline constexpr const char* LIGHTING = R"(
+precision highp float;
+uniform vec4 u_color;
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;
+uniform vec3 u_skyColor;
+uniform vec3 u_groundColor;
+const float WRAP = 0.35;
+vec4 lit(vec3 n) {
+    vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
+    float diffuse = max((dot(n, u_toLight) + WRAP) / (1.0 + WRAP), 0.0);
+    return vec4(u_color.rgb * (ambient + u_lightColor * diffuse), u_color.a);
+}
+)";
+
+// Curved meshes are lit per pixel, from the interpolated normal.
+inline constexpr const char* SMOOTH_MESH_VERTEX = R"(
 precision highp float;
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -20,21 +37,37 @@ void main() {
 }
 )";
 
-inline constexpr const char* MESH_FRAGMENT = R"(
-precision highp float;
+// Follows LIGHTING.
+inline constexpr const char* SMOOTH_MESH_FRAGMENT = R"(
 in vec3 v_normal;
-uniform vec4 u_color;
-uniform vec3 u_toLight;
-uniform vec3 u_lightColor;
-uniform vec3 u_skyColor;
-uniform vec3 u_groundColor;
 out vec4 o_color;
-const float WRAP = 0.35;
 void main() {
-    vec3 n = normalize(v_normal);
-    vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
-    float diffuse = max((dot(n, u_toLight) + WRAP) / (1.0 + WRAP), 0.0);
-    o_color = vec4(u_color.rgb * (ambient + u_lightColor * diffuse), u_color.a);
+    o_color = lit(normalize(v_normal));
+}
+)";
+
+// Meshes whose triangles each have one normal (boxes, planes) are lit per vertex: the same
+// colour as per pixel, without the per-pixel arithmetic that dominates a software rasterizer's
+// frame. Follows LIGHTING.
+inline constexpr const char* FLAT_MESH_VERTEX = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+flat out vec4 v_color;
+void main() {
+    v_color = lit(normalize(u_normalMatrix * a_normal));
+    gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+}
+)";
+
+inline constexpr const char* FLAT_MESH_FRAGMENT = R"(
+precision highp float;
+flat in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = v_color;
 }
 )";
 
@@ -72,12 +105,12 @@ precision highp float;
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_local;
-layout(location = 3) in vec4 a_shape;
+layout(location = 3) in vec3 a_shape;
 layout(location = 4) in vec2 a_uv;
 uniform vec2 u_screenSize;
 out vec4 v_color;
 out vec2 v_local;
-flat out vec4 v_shape;
+flat out vec3 v_shape;
 out vec2 v_uv;
 void main() {
     v_color = a_color;
@@ -88,11 +121,14 @@ void main() {
 }
 )";
 
+// Built once per shape, with "#define SHAPE n" (n as in Shape2D) ahead of it: the program of a
+// shape computes that shape's distance alone, where one program for all would pay (on a
+// software rasterizer) for every shape's arithmetic at every pixel.
 inline constexpr const char* OVERLAY_FRAGMENT = R"(
 precision highp float;
 in vec4 v_color;
 in vec2 v_local;
-flat in vec4 v_shape;   // half width, half height, corner radius or thickness, kind
+flat in vec3 v_shape;   // half width, half height, corner radius or thickness
 in vec2 v_uv;
 uniform sampler2D u_texture;
 out vec4 o_color;
@@ -164,7 +200,7 @@ float arrow(vec2 p, vec2 h) {
 void main() {
     vec2 h = v_shape.xy;
     float s = min(h.x, h.y);
-    int kind = int(v_shape.w + 0.5);
+    const int kind = SHAPE;
     float d;
     if (kind == ROUNDED_RECTANGLE) d = roundedBox(v_local, h, v_shape.z);
     else if (kind == CIRCLE) d = length(v_local) - s;

@@ -1,5 +1,7 @@
 #include "engine/render/detail/StreamBuffer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 StreamBuffer::StreamBuffer(std::size_t stride, std::initializer_list<Attribute> attributes) {
@@ -23,10 +25,10 @@ StreamBuffer::~StreamBuffer() {
 
 void StreamBuffer::Upload(const void* data, std::size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    if (bytes > capacity_) {
-        capacity_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
+    capacity_ = std::max(capacity_, bytes * 2);
+    // Fresh storage every frame: writing into the last frame's, which the GL may still be
+    // drawing from, would wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
