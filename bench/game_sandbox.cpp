@@ -10,6 +10,7 @@
 #include "app/GameServices.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,7 @@ void BM_SandboxWhileMoving(benchmark::State& state) {
 
 // The level of main.json with the most objects (levels of a chapter grow busier; the last
 // chapter's last level has as many as any).
-constexpr const char* BUSIEST_LEVEL = "Theta/3";
+constexpr const char* BUSIEST_LEVEL = "Theta/6";
 
 void BusiestLevel(benchmark::State& state) {
     engine::Log::SetEcho(false);
@@ -79,12 +80,13 @@ void BusiestLevel(benchmark::State& state) {
             state.SkipWithError("the level did not start");
             return;
         }
-        auto* body = carrom->GetComponent<engine::Rigidbody>();
-        body->SetVelocity({14, 0, 40});  // a hard shot off the walls
+        engine::Handle<engine::Rigidbody> body(carrom->GetComponent<engine::Rigidbody>());
+        body->SetVelocity({-10, 0, 40});  // a hard shot up the board, off the walls
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         int frames = 0;
-        while (frames < 600 && controller::GameCarromManager::carrom &&
+        // Until the shot carrom stops or leaves play.
+        while (frames < 600 && body && controller::GameCarromManager::carrom.get() == carrom &&
                engine::math::Magnitude(body->velocity()) > 0.05f) {
             scene->Frame(DT);
             ++frames;

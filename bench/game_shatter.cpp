@@ -1,8 +1,9 @@
 // The breakable wall's shatter in the objects development scene, simulated headless with no
 // drawing: the carrom is shot up the middle into the wall. Each frame is timed; the counters
 // "ratio" compare the frame that breaks the wall (BreakFrame) and the slowest frame while its
-// fragments live (FragmentFrames) with a normal frame of the same level (the median frame of the
-// shot before the break). Aim: at most 3 for both.
+// fragments live (FragmentFrames: every frame that begins with a fragment shown, the one that
+// switches the last ones off included) with a normal frame of the same level (the median frame
+// of the shot before the break). Aim: at most 3 for both.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ double Median(std::vector<double> values) {
 
 bool FragmentsLive(const engine::Scene& scene) {
     for (const engine::GameObject* root : scene.roots()) {
-        if (root && root->GetComponent<interaction::Fragment>())
+        if (root && root->activeInHierarchy() && root->GetComponent<interaction::Fragment>())
             return true;
     }
     return false;
@@ -67,18 +68,18 @@ ShatterTimes Shatter() {
     ShatterTimes times;
     bool broken = false;
     for (int frame = 0; frame < 240; ++frame) {
+        if (broken && !FragmentsLive(*scene))
+            break;
         auto t0 = Clock::now();
         scene->Frame(DT);
         double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-        if (!broken && !wall->activeSelf()) {
+        if (broken) {
+            after.push_back(seconds);
+        } else if (!wall->activeSelf()) {
             broken = true;
             times.broke = seconds;
-        } else if (!broken) {
-            before.push_back(seconds);
-        } else if (FragmentsLive(*scene)) {
-            after.push_back(seconds);
         } else {
-            break;
+            before.push_back(seconds);
         }
     }
     times.normal = Median(before);

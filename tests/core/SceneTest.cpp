@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "support/SceneFixture.h"
 
 using engine::Component;
@@ -45,6 +46,20 @@ TEST_F(SceneObjects, ContractLookUpsFindTheFirstImplementerInComponentOrder) {
     EXPECT_NE(root.GetComponentInChildren<IPokeable>(true), nullptr);
 }
 
+TEST_F(SceneObjects, LookUpsFollowComponentsAddedAndTakenAway) {
+    GameObject& object = scene().CreateGameObject("o");
+    EXPECT_EQ(object.GetComponent<IPokeable>(), nullptr);
+    Pokeable& first = object.AddComponent<Pokeable>();
+    Pokeable& second = object.AddComponent<Pokeable>();
+    EXPECT_EQ(object.GetComponent<IPokeable>(), static_cast<IPokeable*>(&first));
+    scene().DestroyImmediate(first);
+    EXPECT_EQ(object.GetComponent<IPokeable>(), static_cast<IPokeable*>(&second));
+    EXPECT_EQ(object.GetComponent<Pokeable>(), &second);
+    scene().DestroyImmediate(second);
+    EXPECT_EQ(object.GetComponent<Pokeable>(), nullptr);
+    EXPECT_EQ(object.GetComponent<IPokeable>(), nullptr);
+}
+
 TEST_F(SceneObjects, AHandleToAContractTestsFalseOnceItsComponentIsGone) {
     GameObject& object = scene().CreateGameObject("o");
     Handle<IPokeable> handle(object.AddComponent<Pokeable>());
@@ -82,6 +97,39 @@ TEST_F(SceneObjects, DestroyingAndSpawningWhileTheSceneIsWalkedIsSafe) {
     Step(1);
     EXPECT_THAT(journal, ElementsAre("meddler", "spawned"));
     EXPECT_EQ(scene().ObjectCount(), 3u);
+}
+
+// Each takes one per-step hook of its own and leaves the others to the empty defaults.
+struct FixedOnly : Component {
+    std::vector<std::string>* journal = nullptr;
+    void FixedUpdate() override { journal->push_back("fixed " + gameObject().name()); }
+};
+struct UpdateOnly : Component {
+    std::vector<std::string>* journal = nullptr;
+    void Update() override { journal->push_back("update " + gameObject().name()); }
+};
+struct LateOnly : Component {
+    std::vector<std::string>* journal = nullptr;
+    void LateUpdate() override { journal->push_back("late " + gameObject().name()); }
+};
+
+TEST_F(SceneObjects, EachHookReachesTheComponentsThatHaveOneEveryFrameInTheOrderTheyCame) {
+    std::vector<std::string> journal;
+    GameObject& a = scene().CreateGameObject("a");
+    GameObject& b = scene().CreateGameObject("b");
+    b.AddComponent<LateOnly>().journal = &journal;
+    a.AddComponent<UpdateOnly>().journal = &journal;
+    b.AddComponent<FixedOnly>().journal = &journal;
+    a.AddComponent<LateOnly>().journal = &journal;
+    b.AddComponent<UpdateOnly>().journal = &journal;
+    a.AddComponent<FixedOnly>().journal = &journal;
+    for (int frame = 0; frame < 3; ++frame) {
+        journal.clear();
+        Step(1, engine::Time::fixedDeltaTime);
+        EXPECT_THAT(journal,
+                    ElementsAre("fixed b", "fixed a", "update a", "update b", "late b", "late a"))
+            << "frame " << frame;
+    }
 }
 
 // Deactivates itself in Awake, as placeholder objects do.
@@ -130,6 +178,42 @@ TEST_F(SceneObjects, ReparentingKeepsTheWorldPoseAndFollowsTheNewParentsActivity
     b.transform().SetParent(nullptr);
     EXPECT_TRUE(b.activeInHierarchy());
     EXPECT_THAT(scene().roots(), ElementsAre(&a, &b));
+}
+
+// A chain edited after its world pose was read gives what a chain built in the final state
+// gives, to the bit.
+TEST_F(SceneObjects, WorldPosesFollowEveryChangeUpTheChain) {
+    struct Chain {
+        engine::Transform* root;
+        engine::Transform* mid;
+        engine::Transform* leaf;
+    };
+    auto make = [&](const char* name) {
+        GameObject& root = scene().CreateGameObject(name);
+        GameObject& mid = scene().CreateGameObject("mid", &root.transform());
+        GameObject& leaf = scene().CreateGameObject("leaf", &mid.transform());
+        leaf.transform().SetLocalPosition({1, 0, 0});
+        return Chain{&root.transform(), &mid.transform(), &leaf.transform()};
+    };
+    auto edit = [](Chain c) {
+        c.root->SetLocalPosition({0, 0, 5});
+        c.mid->SetLocalRotation(engine::math::Euler(0, 90, 0));
+        c.mid->SetLocalScale({2, 2, 2});
+    };
+    Chain edited = make("edited");
+    Chain fresh = make("fresh");
+    edited.leaf->position();
+    edited.leaf->rotation();
+    edit(edited);
+    edit(fresh);
+    EXPECT_EQ(edited.leaf->position(), fresh.leaf->position());
+    EXPECT_EQ(edited.leaf->rotation(), fresh.leaf->rotation());
+    EXPECT_EQ(edited.leaf->localToWorldMatrix(), fresh.leaf->localToWorldMatrix());
+
+    edited.leaf->SetParent(edited.root, false);
+    fresh.leaf->SetParent(fresh.root, false);
+    EXPECT_EQ(edited.leaf->position(), fresh.leaf->position());
+    EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 0, 5}), 0.0f, 1e-6f);
 }
 
 TEST_F(SceneObjects, RootsTakenAwayInAnyOrderLeaveTheRestInOrderAndNewOnesLast) {

@@ -65,16 +65,16 @@ TEST_F(ObjectsRun, ABreakableWallShattersFadesAndStandsAgainAfterARetry) {
     Json before = Run({UP}, AT_CHECKPOINT);
     const int objects = before["objects"].get<int>();
 
+    // Its fragments were made with the level: the break and the fade make and destroy nothing.
     Json hit = Run({UP, Wait(100), UP}, AT_CHECKPOINT + 40);
     EXPECT_TRUE(hit["walls"][0]["broken"].get<bool>());
-    EXPECT_EQ(hit["objects"].get<int>(), objects + 32);
+    EXPECT_EQ(hit["objects"].get<int>(), objects);
     const Json& sounds = hit["sounds"];
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(sounds[sounds.size() - 2], "Hit");
     EXPECT_EQ(sounds.back(), "BreakWall");
     EXPECT_EQ(hit["registry"]["destructible"], 1);
 
-    // Half a second later every fragment has faded out and removed itself.
     Json faded = Run({UP, Wait(100), UP}, AT_CHECKPOINT + 40 + 40);
     EXPECT_EQ(faded["objects"].get<int>(), objects);
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -64,6 +65,16 @@ class WallTest : public testing_support::SceneFixture {
         collision.contacts.push_back({point, {0, 0, -1}, 0.0f, {}, {}});
         return collision;
     }
+    // The wall's fragments that are shown.
+    std::vector<engine::GameObject*> Shown() {
+        std::vector<engine::GameObject*> shown;
+        for (engine::GameObject* root : scene().roots()) {
+            if (root->activeInHierarchy() && root->GetComponent<interaction::Fragment>())
+                shown.push_back(root);
+        }
+        return shown;
+    }
+    void Break() { WallOf("Breakable").CollideAction(*player, ContactAt({0, 0, 59.5f})); }
     controller::EffectManager& effects() { return *controller::EffectManager::Instance(); }
     controller::AudioManager& audio() { return *controller::AudioManager::Instance(); }
 
@@ -137,28 +148,87 @@ TEST_F(WallTest, ABreakableWallShattersOnAFatalHitHidesAndComesBackOnARevert) {
     Step();
     durability->durability = 8;
     engine::GameObject& wall = WallOf("Breakable").gameObject();
+    // The fragments are made with the wall, switched off; breaking it makes nothing new.
     std::size_t objects = scene().ObjectCount();
-    WallOf("Breakable").CollideAction(*player, ContactAt({0, 0, 59.5f}));
+    EXPECT_TRUE(Shown().empty());
+    Break();
 
     EXPECT_FALSE(carrom->activeSelf());  // destroyed by the hit, and the wall breaks all the same
     EXPECT_FALSE(wall.activeSelf());
-    EXPECT_EQ(scene().ObjectCount(), objects + 32);
+    EXPECT_EQ(Shown().size(), 32u);
+    EXPECT_EQ(scene().ObjectCount(), objects);
     EXPECT_EQ(audio().played, (std::vector<SoundEffect>{SoundEffect::Dead, SoundEffect::Hit,
                                                         SoundEffect::BreakWall}));
     ASSERT_EQ(GameStateManager::status.size(), 1u);
 
-    // The fragments fade and remove themselves; a revert stands the wall up again.
+    // The fragments fade and switch themselves off; a revert stands the wall up again.
     Step(40);
+    EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(scene().ObjectCount(), objects);
     GameStateManager::StatRevert();
     EXPECT_TRUE(wall.activeSelf());
     EXPECT_TRUE(GameStateManager::status.empty());
 }
 
+TEST_F(WallTest, ABreakAfterARevertThrowsTheSamePiecesAfreshAndTheWallTakesThemWithIt) {
+    Step();
+    auto speeds = [&] {
+        std::vector<float> out;
+        for (engine::GameObject* piece : Shown())
+            out.push_back(
+                engine::math::Magnitude(piece->GetComponent<engine::Rigidbody>()->velocity()));
+        return out;
+    };
+    Break();
+    std::vector<engine::GameObject*> first = Shown();
+    Step(1, engine::Time::fixedDeltaTime);
+    std::vector<float> thrown = speeds();
+    Step(40);
+    GameStateManager::StatRevert();
+    Step();
+
+    carrom->transform().SetPosition({0, 0, 0});
+    Break();
+    EXPECT_EQ(Shown(), first);
+    Step(1, engine::Time::fixedDeltaTime);
+    // As fast as the first time: the flight they ended with is not carried into the new throw.
+    std::vector<float> again = speeds();
+    ASSERT_EQ(again.size(), thrown.size());
+    for (std::size_t i = 0; i < again.size(); ++i)
+        EXPECT_NEAR(again[i], thrown[i], 0.05f * thrown[i]) << "piece " << i;
+
+    std::size_t objects = scene().ObjectCount();
+    scene().Destroy(WallOf("Breakable").gameObject());
+    Step();
+    Step();
+    EXPECT_EQ(scene().ObjectCount(), objects - 33);
+}
+
+TEST_F(WallTest, ThePiecesTakeThePlannedPlacesExactly) {
+    Step();
+    engine::Transform& wall = WallOf("Breakable").transform();
+    wall.SetRotation(engine::math::Euler(0, 37, 0));
+    wall.SetLocalScale({4, 1, 1});
+    engine::Random::InitState(11);
+    Break();
+    engine::Random::InitState(11);
+    auto plan = BreakableWall::Explode(
+        BreakableWall::Fragment(wall.localScale(), wall.position(), wall.rotation()),
+        BreakableWall::RATE);
+    std::vector<engine::GameObject*> shown = Shown();
+    ASSERT_EQ(shown.size(), plan.size());
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const engine::Transform& piece = shown[i]->transform();
+        EXPECT_EQ(piece.position(), plan[i].position) << "piece " << i;
+        EXPECT_EQ(piece.rotation(), glm::normalize(plan[i].rotation)) << "piece " << i;
+        EXPECT_EQ(piece.localScale(), plan[i].scale) << "piece " << i;
+    }
+}
+
 TEST_F(WallTest, AWallBrokenBeforeACheckpointStaysBroken) {
     Step();
     engine::GameObject& wall = WallOf("Breakable").gameObject();
-    WallOf("Breakable").CollideAction(*player, ContactAt({0, 0, 59.5f}));
+    Break();
     GameStateManager::StatUpdate();
     GameStateManager::StatRevert();
     EXPECT_FALSE(wall.activeSelf());
@@ -168,14 +238,12 @@ TEST_F(WallTest, AWallBrokenBeforeACheckpointStaysBroken) {
 TEST_F(WallTest, FragmentsAreThrownAwayFromTheCarrom) {
     Step();
     carrom->transform().SetPosition({0, 0, 58});
-    WallOf("Breakable").CollideAction(*player, ContactAt({0, 0, 59.5f}));
+    Break();
     Step(1, engine::Time::fixedDeltaTime);
     int away = 0, total = 0;
-    for (engine::GameObject* root : scene().roots()) {
-        if (!root->GetComponent<interaction::Fragment>())
-            continue;
+    for (engine::GameObject* piece : Shown()) {
         ++total;
-        away += root->GetComponent<engine::Rigidbody>()->velocity().z > 0 ? 1 : 0;
+        away += piece->GetComponent<engine::Rigidbody>()->velocity().z > 0 ? 1 : 0;
     }
     EXPECT_EQ(total, 32);
     EXPECT_EQ(away, 32);
@@ -242,7 +310,7 @@ TEST_F(ExplodeTest, TheSplitAxisIsDrawnInProportionToItsLength) {
 
 class FragmentFadeTest : public testing_support::SceneFixture {};
 
-TEST_F(FragmentFadeTest, FadesToNothingOverItsTimeThenGoesOnTheNextFrame) {
+TEST_F(FragmentFadeTest, FadesToNothingOverItsTimeThenSwitchesOffOnTheNextFrame) {
     auto result = Build(R"({"name": "Piece", "components": [
         {"type": "MeshRenderer", "mesh": "cube", "material": {"transparent": true}},
         {"type": "Fragment", "time": 0.5}]})");
@@ -254,9 +322,16 @@ TEST_F(FragmentFadeTest, FadesToNothingOverItsTimeThenGoesOnTheNextFrame) {
     EXPECT_NEAR(renderer->material().color.a, 0.5f, 1e-5f);
     Step(1, 0.25f);
     EXPECT_NEAR(renderer->material().color.a, 0.0f, 1e-5f);
-    ASSERT_NE(scene().Find("Piece"), nullptr);  // exactly at its time: still there
+    EXPECT_TRUE(piece->activeSelf());  // exactly at its time: still shown
     Step(1, 0.01f);
-    EXPECT_EQ(scene().Find("Piece"), nullptr);
+    EXPECT_FALSE(piece->activeSelf());
+
+    // Kept, to fade once more from the start when it is thrown again.
+    piece->GetComponent<interaction::Fragment>()->Restart();
+    piece->SetActive(true);
+    Step(1, 0.25f);
+    EXPECT_NEAR(renderer->material().color.a, 0.5f, 1e-5f);
+    EXPECT_TRUE(piece->activeSelf());
 }
 
 }  // namespace

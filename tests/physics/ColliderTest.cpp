@@ -63,6 +63,17 @@ TEST_F(ColliderTest, ScaleAndSizeChangesReshapeAndSwitchingOffRemoves) {
     EXPECT_NEAR(HitX(), 0, 1e-4f);
 }
 
+TEST_F(ColliderTest, StaticColliderFollowsItsParentsMovesAndScale) {
+    engine::GameObject& parent = scene().CreateGameObject("parent");
+    engine::GameObject& child = scene().CreateGameObject("child", &parent.transform());
+    child.AddComponent<engine::BoxCollider>();
+    EXPECT_NEAR(HitX(), -0.5f, 1e-4f);
+    parent.transform().SetLocalPosition({3, 0, 0});
+    EXPECT_NEAR(HitX(), 2.5f, 1e-4f);
+    parent.transform().SetLocalScale({4, 1, 1});
+    EXPECT_NEAR(HitX(), 1.0f, 1e-4f);
+}
+
 TEST_F(ColliderTest, CollidersOnChildrenAreOneBodyWithTheirRigidbody) {
     Rigidbody& body = Disc("body", {0, 0, 0}, false);
     engine::GameObject& arm = scene().CreateGameObject("arm", &body.transform());

@@ -196,6 +196,23 @@ TEST_F(ContactEventTest, BodiesKeptApartPassIntoEachOtherUntilTheirTimeIsUp) {
     EXPECT_EQ(*first, "4 A hit B");
 }
 
+TEST_F(ContactEventTest, BodiesKeptApartAtRestInsideEachOtherMeetAsSoonAsTheirTimeIsUp) {
+    // Spawned overlapping and still, nothing in the broadphase moves: they meet all the same in
+    // the first step after the three they were kept apart for.
+    auto body = [&](const std::string& name, float x) -> Rigidbody& {
+        auto& b = Log(Box(name, {x, 0, 0}, {1, 1, 1})).gameObject().AddComponent<Rigidbody>();
+        b.SetUseGravity(false);
+        return b;
+    };
+    Rigidbody& a = body("A", 0);
+    Rigidbody& b = body("B", 0.8f);
+    world.KeepApart({&a, &b}, 0.06f);
+    Steps(6);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "4 A hit B");
+    EXPECT_GT(b.transform().position().x - a.transform().position().x, 0.8f) << "pushed apart";
+}
+
 TEST_F(ContactEventTest, LayersKeptApartByTheMatrixDoNotMeet) {
     engine::GameObject& floor = Floor();
     floor.SetLayer(9);

@@ -44,4 +44,19 @@ void Component::StopAllCoroutines() {
     gameObject_->scene().routines().StopAll(*this);
 }
 
+void Component::FixedUpdate() {
+    if (gameObject_)
+        gameObject_->scene().StopCalling(*this, Scene::FIXED_UPDATE);
+}
+
+void Component::Update() {
+    if (gameObject_)
+        gameObject_->scene().StopCalling(*this, Scene::UPDATE);
+}
+
+void Component::LateUpdate() {
+    if (gameObject_)
+        gameObject_->scene().StopCalling(*this, Scene::LATE_UPDATE);
+}
+
 }  // namespace engine

@@ -51,9 +51,11 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults take the component off the scene's list for that hook, so the frame
+    // walks only the components that do something each step or frame.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -64,6 +66,9 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Scene;
+    friend class ComponentList;
+
+    static constexpr std::size_t UNLISTED = static_cast<std::size_t>(-1);
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -71,7 +76,8 @@ class Component : public Object {
     bool enabledState_ = false;  // OnEnable called and OnDisable not yet
     bool started_ = false;
     bool destroying_ = false;
-    std::size_t behaviourSlot_ = 0;  // its place in the scene's list of behaviours
+    // Its place in each of the scene's lists of components (see Scene::HookList).
+    std::size_t hookSlots_[4] = {UNLISTED, UNLISTED, UNLISTED, UNLISTED};
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ForgetLookUps();
     scene_->Register(ref);
     return ref;
 }

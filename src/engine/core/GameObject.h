@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,7 @@ class GameObject : public Object {
     GameObject* ParentObject() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    void ForgetLookUps() { lookUps_.clear(); }
 
     Scene* scene_;
     std::string name_;
@@ -76,6 +78,13 @@ class GameObject : public Object {
     std::size_t rootSlot_ = 0;  // its place in the scene's roots, while it is one
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by type (the match as a T*, or nullptr), kept until the list of
+    // components changes: a type test per component is slow, and per-frame code asks again.
+    struct LookUp {
+        const std::type_info* type;
+        void* match;
+    };
+    mutable std::vector<LookUp> lookUps_;
 };
 
 }  // namespace engine
@@ -94,11 +103,18 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get()))
-            return match;
+    const std::type_info* type = &typeid(T);
+    for (const LookUp& lookUp : lookUps_) {
+        if (lookUp.type == type)
+            return static_cast<T*>(lookUp.match);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : components_) {
+        if ((found = dynamic_cast<T*>(component.get())))
+            break;
+    }
+    lookUps_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
 }
 
 template <class T>

@@ -66,8 +66,8 @@ void Scene::BringToLife(GameObject& root) {
 void Scene::Register(Component& component) {
     if (dynamic_cast<Transform*>(&component))
         return;
-    component.behaviourSlot_ = behaviours_.size();
-    behaviours_.push_back(&component);
+    for (ComponentList& list : lists_)
+        list.Add(component);
     GameObject& object = component.gameObject();
     if (!object.live_ || !object.activeInHierarchy())
         return;
@@ -190,9 +190,9 @@ void Scene::DestroyImmediate(Component& component) {
     component.destroying_ = true;
     if (component.awoken_)
         component.OnDestroy();
-    behaviours_[component.behaviourSlot_] = nullptr;
-    ++behaviourHoles_;
+    Unlist(component);
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+    object.ForgetLookUps();
 }
 
 void Scene::DestroyTree(GameObject& root) {
@@ -224,12 +224,15 @@ void Scene::DestroyTree(GameObject& root) {
 void Scene::ReleaseTree(GameObject& object) {
     for (Transform* child : object.transform_->children_)
         ReleaseTree(child->gameObject());
-    for (std::size_t i = 1; i < object.components_.size(); ++i) {
-        behaviours_[object.components_[i]->behaviourSlot_] = nullptr;
-        ++behaviourHoles_;
-    }
+    for (std::size_t i = 1; i < object.components_.size(); ++i)
+        Unlist(*object.components_[i]);
     --objectCount_;
     delete &object;
+}
+
+void Scene::Unlist(Component& component) {
+    for (ComponentList& list : lists_)
+        list.Remove(component);
 }
 
 void Scene::AddRoot(GameObject& object) {
@@ -329,12 +332,13 @@ void Scene::ClearForLoad() {
 // Frame -----------------------------------------------------------------------------------
 
 template <class Hook>
-void Scene::ForEachRunning(Hook hook) {
+void Scene::ForEachRunning(HookList list, Hook hook) {
     ++walking_;
     // Components added during the walk are not called until the next walk.
-    std::size_t count = behaviours_.size();
+    const std::vector<Component*>& items = lists_[list].items();
+    std::size_t count = items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = items[i];
         if (c && c->started_ && c->enabledState_ && !c->destroying_)
             hook(*c);
     }
@@ -373,7 +377,7 @@ void Scene::FixedSteps() {
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
         RunPendingStarts();
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
         for (auto& system : systems_)
             system->FixedStep(*this, Time::fixedDeltaTime);
         Time::inFixedTimeStep = false;
@@ -395,10 +399,10 @@ void Scene::Frame(float unscaledDeltaTime) {
     FixedSteps();
 
     RunPendingStarts();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(UPDATE, [](Component& c) { c.Update(); });
     routines_.Resume(RoutineScheduler::Phase::AfterUpdate);
 
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(LATE_UPDATE, [](Component& c) { c.LateUpdate(); });
 
     for (auto& system : systems_)
         system->Draw(*this);
@@ -437,19 +441,18 @@ void Scene::DestroyDue() {
 }
 
 void Scene::CompactBehaviours() {
-    if (walking_ > 0 || behaviourHoles_ == 0)
+    if (walking_ > 0)
         return;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        behaviours_[i]->behaviourSlot_ = i;
-    behaviourHoles_ = 0;
+    for (ComponentList& list : lists_)
+        list.Compact();
 }
 
 void Scene::SendApplicationPause(bool paused) {
     ++walking_;
-    std::size_t count = behaviours_.size();
+    const std::vector<Component*>& items = lists_[ALL_COMPONENTS].items();
+    std::size_t count = items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = items[i];
         if (c && c->enabledState_ && !c->destroying_)
             c->OnApplicationPause(paused);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineScheduler.h"
@@ -116,6 +117,13 @@ class Scene {
     friend class Component;
     friend class Transform;
 
+    // The scene's lists of components: every one (for OnApplicationPause) and, for each per-step
+    // hook, those whose hook is not the empty default (each is listed until it first proves to be).
+    enum HookList : int { ALL_COMPONENTS, FIXED_UPDATE, UPDATE, LATE_UPDATE, HOOK_LIST_COUNT };
+    // The component's hook of `list` is the empty default.
+    void StopCalling(Component& component, HookList list) { lists_[list].Remove(component); }
+    void Unlist(Component& component);
+
     void Register(Component& component);
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
@@ -124,7 +132,7 @@ class Scene {
     void AwakeTree(GameObject& object);
     void RunPendingStarts();
     template <class Hook>
-    void ForEachRunning(Hook hook);
+    void ForEachRunning(HookList list, Hook hook);
     void FixedSteps();
     void DestroyDue();
     void DestroyTree(GameObject& object);
@@ -141,8 +149,9 @@ class Scene {
     mutable std::vector<GameObject*> roots_;  // nulls until compacted
     mutable std::size_t rootHoles_ = 0;
     std::vector<Handle<GameObject>> keptOnLoad_;
-    std::vector<Component*> behaviours_;  // creation order; nulls until compacted
-    std::size_t behaviourHoles_ = 0;
+    ComponentList lists_[HOOK_LIST_COUNT] = {ComponentList(ALL_COMPONENTS),
+                                             ComponentList(FIXED_UPDATE), ComponentList(UPDATE),
+                                             ComponentList(LATE_UPDATE)};  // creation order
     std::vector<Handle<Component>> pendingStart_;
     struct DelayedDestroy {
         Handle<GameObject> object;

@@ -8,9 +8,15 @@
 namespace engine {
 
 Matrix4 Transform::localToWorldMatrix() const {
+    // Derived again only after this transform or a parent changed (world positions are asked
+    // for every frame of things that stand still).
+    if (worldSeen_ != 0 && ChainStamp() <= worldSeen_)
+        return world_;
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldSeen_ = stampCount_;
+    return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
@@ -25,15 +31,23 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_)
+        return localRotation_;
+    if (rotationSeen_ == 0 || ChainStamp() > rotationSeen_) {
+        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        rotationSeen_ = stampCount_;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     Quaternion q = glm::normalize(world);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -73,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene.RemoveRoot(object);
     }
     parent_ = parent;
+    Touch();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -85,6 +100,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                               parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                               parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+        Touch();
     }
     object.RefreshActiveInHierarchy();
     if (!object.live_ || wasActive == object.activeInHierarchy())
@@ -94,6 +110,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         scene.DeactivateTree(object);
     }
+}
+
+std::uint64_t Transform::ChainStamp() const {
+    std::uint64_t latest = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        latest = std::max(latest, t->stamp_);
+    return latest;
 }
 
 Transform& Transform::root() {

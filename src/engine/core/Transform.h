@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +17,18 @@ class Transform : public Component {
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
 
@@ -60,9 +70,28 @@ class Transform : public Component {
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Each change of a transform's local values or parent takes a new stamp from one count that
+    // only grows, so that whoever keeps a world pose derived from a transform can tell whether
+    // it still holds: it does while ChainStamp() is no later than StampCount() read when it
+    // was derived.
+    static std::uint64_t StampCount() { return stampCount_; }
+    // The latest stamp of this transform and its parents.
+    std::uint64_t ChainStamp() const;
+
   private:
     friend class Scene;
     friend class GameObject;
+
+    void Touch() { stamp_ = ++stampCount_; }
+
+    inline static std::uint64_t stampCount_ = 0;
+    std::uint64_t stamp_ = ++stampCount_;
+    // localToWorldMatrix and rotation as last derived, when the stamp count stood at
+    // worldSeen_ and rotationSeen_ (0: never).
+    mutable Matrix4 world_{1.0f};
+    mutable std::uint64_t worldSeen_ = 0;
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable std::uint64_t rotationSeen_ = 0;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};

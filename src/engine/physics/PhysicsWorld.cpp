@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ApartDispatcher.h"
+#include "engine/physics/detail/BroadphasePairs.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/CylinderBoxAlgorithm.h"
@@ -31,12 +32,41 @@
 
 namespace engine {
 
+namespace {
+
+// The world pose of the transform `object` follows, derived anew only when that transform or
+// one of its parents changed since it was last derived.
+const Pose& OwnerPose(PhysicsObject& object, const Transform& transform) {
+    if (transform.ChainStamp() > object.ownerSeen) {
+        object.owner = Pose::World(transform);
+        object.ownerSeen = Transform::StampCount();
+    }
+    return object.owner;
+}
+
+// Whether a static collider or a trigger stands, and is shaped, as it was last placed (its
+// transform, parents and centre unchanged since): then there is nothing to bring up to date.
+bool StandsAsPlaced(const PhysicsObject& object) {
+    const auto& part = object.parts.front();
+    const Collider& collider = *part.collider;
+    return collider.transform().ChainStamp() <= object.ownerSeen &&
+           collider.center == object.ownerCenter && collider.Shape(object.owner.scale) == part.spec;
+}
+
+}  // namespace
+
 struct PhysicsWorld::Bullet {
     long step = 0;  // steps taken
     int apartGroups = 0;
+    // When groups kept apart may touch again: the steps they begin with.
+    struct ApartEnd {
+        long step;
+        int group;
+    };
+    std::vector<ApartEnd> apartEnds;
     LayerMatrix layers;
     PairFilter filter{layers};
-    OverlapFilter overlapFilter{filter};
+    OverlapFilter overlapFilter{filter, step};
     btDefaultCollisionConfiguration configuration;
     ApartDispatcher dispatcher{&configuration, step};
     ProxyPairCache pairs;
@@ -345,7 +375,7 @@ void PhysicsWorld::SetShape(PhysicsObject& object, std::size_t index) {
 bool PhysicsWorld::SyncBody(PhysicsObject& object) {
     Rigidbody& body = *object.body;
     btRigidBody& rigid = *bullet_->RigidOf(object);
-    Pose pose = Pose::World(body.transform());
+    const Pose pose = OwnerPose(object, body.transform());
     if (!(pose == object.synced)) {
         btTransform t = ToBullet(pose.position, pose.rotation);
         if (object.motion) {
@@ -383,8 +413,12 @@ bool PhysicsWorld::SyncBody(PhysicsObject& object) {
 }
 
 void PhysicsWorld::SyncLoose(PhysicsObject& object) {
+    if (StandsAsPlaced(object))
+        return;
     auto& part = object.parts.front();
-    PartPlacement placement = PartPlacement::InWorld(*part.collider);
+    object.ownerCenter = part.collider->center;
+    PartPlacement placement =
+        PartPlacement::InWorld(*part.collider, OwnerPose(object, part.collider->transform()));
     bool moved = !(placement.pose == object.synced);
     bool reshaped = !(placement.spec == part.spec);
     if (!moved && !reshaped)
@@ -416,7 +450,7 @@ void PhysicsWorld::WriteBack() {
         Transform& transform = object->body->transform();
         const btTransform& t = object->object->getWorldTransform();
         transform.SetPositionAndRotation(FromBullet(t.getOrigin()), FromBullet(t.getRotation()));
-        object->synced = Pose::World(transform);
+        object->synced = OwnerPose(*object, transform);
     }
 }
 
@@ -424,6 +458,7 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::FixedStep(Scene&, float dt) {
     Sync();
+    PairApartBodiesAgain();
     for (PhysicsObject* object : bullet_->objects.items()) {
         if (!object || object->kind != PhysicsObject::Kind::Body)
             continue;
@@ -557,11 +592,35 @@ void PhysicsWorld::KeepApart(const std::vector<Rigidbody*>& bodies, float second
     // The next step is step + 1.
     long until =
         bullet_->step + 1 + static_cast<long>(std::ceil(seconds / Time::fixedDeltaTime - 1e-4f));
+    bullet_->apartEnds.push_back({until, group});
     for (Rigidbody* body : bodies) {
         body->apartGroup_ = group;
         body->apartUntilStep_ = until;
         if (body->object_)
             body->object_->apart = {group, until};
+    }
+}
+
+// The broadphase left the bodies of a group unpaired while they were kept apart; from the coming
+// step on they meet again, so they get the pairs their bounds call for now.
+void PhysicsWorld::PairApartBodiesAgain() {
+    auto& ends = bullet_->apartEnds;
+    if (ends.empty())
+        return;
+    std::vector<int> groups;
+    std::erase_if(ends, [&](const Bullet::ApartEnd& end) {
+        bool due = end.step <= bullet_->step + 1;
+        if (due)
+            groups.push_back(end.group);
+        return due;
+    });
+    if (groups.empty())
+        return;
+    for (PhysicsObject* object : bullet_->objects.items()) {
+        if (!object || std::find(groups.begin(), groups.end(), object->apart.group) == groups.end())
+            continue;
+        if (btBroadphaseProxy* proxy = object->object->getBroadphaseHandle())
+            AddPairsOf(bullet_->broadphase, *proxy);
     }
 }
 

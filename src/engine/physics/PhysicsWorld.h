@@ -97,6 +97,7 @@ class PhysicsWorld : public SceneSystem {
     void SyncLoose(PhysicsObject& object);
     void SetShape(PhysicsObject& object, std::size_t part);
     void WriteBack();
+    void PairApartBodiesAgain();
     std::vector<RaycastHit> Query(const Ray& ray, float radius, float maxDistance, int layerMask,
                                   QueryTriggerInteraction triggers);
     float QueryLength(const Ray& ray, float radius, float maxDistance) const;

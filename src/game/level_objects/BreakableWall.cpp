@@ -1,5 +1,6 @@
 #include "game/level_objects/BreakableWall.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Random.h"
@@ -10,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/game_flow/GameStateManager.h"
 #include "game/level_objects/DestructibleState.h"
+#include "game/level_objects/Fragment.h"
 #include "game/piece/Player.h"
 
 namespace interaction {
@@ -28,26 +30,25 @@ std::vector<BreakableWall::Fragment> BreakableWall::Fragment::Split() const {
     return {Fragment(half, position + shift, rotation), Fragment(half, position - shift, rotation)};
 }
 
-void BreakableWall::Fragment::Burst(engine::Scene& scene, const engine::Vector3& other,
-                                    const engine::Template& tmpl) {
-    engine::GameObject* copy = scene.Instantiate(tmpl, position, rotation);
-    if (!copy)
-        return;
-    thisObject = *copy;
-    copy->transform().SetLocalScale(scale);
-    engine::Rigidbody* body = copy->GetComponent<engine::Rigidbody>();
+engine::Rigidbody* BreakableWall::Fragment::Throw(engine::GameObject& piece,
+                                                  const engine::Vector3& other) const {
+    piece.transform().SetPositionAndRotation(position, rotation);
+    piece.transform().SetLocalScale(scale);
+    piece.SetActive(true);
+    if (auto* fade = piece.GetComponent<interaction::Fragment>())
+        fade->Restart();
+    engine::Rigidbody* body = piece.GetComponent<engine::Rigidbody>();
     if (!body)
-        return;
+        return nullptr;
+    // A piece thrown before keeps its last motion until told otherwise.
+    body->SetVelocity({0, 0, 0});
+    body->SetAngularVelocity({0, 0, 0});
     body->AddExplosionForce(EXPLOSION_FORCE, other, EXPLOSION_RADIUS);
     float a = engine::Random::value();
     float b = engine::Random::value();
     float c = engine::Random::value();
     body->AddTorque({a, b, c}, engine::ForceMode::Impulse);
-}
-
-engine::Rigidbody* BreakableWall::Fragment::Body() const {
-    engine::GameObject* object = thisObject.get();
-    return object ? object->GetComponent<engine::Rigidbody>() : nullptr;
+    return body;
 }
 
 std::vector<BreakableWall::Fragment> BreakableWall::Explode(const Fragment& parent, int rate) {
@@ -64,14 +65,44 @@ std::vector<BreakableWall::Fragment> BreakableWall::Explode(const Fragment& pare
     return result;
 }
 
+void BreakableWall::Start() {
+    wallDamage = 8;
+    BuildPieces();
+}
+
+// Built once, switched off (as the fragment template is), the pieces wake only when thrown.
+void BreakableWall::BuildPieces() {
+    const engine::Template* tmpl = fragmentTemplate.get();
+    if (!tmpl || !pieces_.empty())
+        return;
+    for (int i = 0; i < PIECE_COUNT; ++i) {
+        engine::GameObject* piece = scene().Instantiate(*tmpl);
+        if (!piece)
+            break;
+        piece->SetActive(false);
+        if (auto* fade = piece->GetComponent<interaction::Fragment>())
+            fade->TakeMaterial();
+        pieces_.emplace_back(piece);
+    }
+}
+
+void BreakableWall::OnDestroy() {
+    for (const auto& piece : pieces_) {
+        if (engine::GameObject* object = piece.get())
+            scene().Destroy(*object);
+    }
+}
+
 void BreakableWall::WallCollideAction(player::Player& other) {
-    Fragment root(transform().localScale(), transform().position(), transform().rotation());
-    engine::Vector3 hitFrom = other.transform().position();
-    if (const engine::Template* tmpl = fragmentTemplate.get()) {
+    if (!pieces_.empty()) {
+        Fragment root(transform().localScale(), transform().position(), transform().rotation());
+        engine::Vector3 hitFrom = other.transform().position();
+        std::vector<Fragment> plan = Explode(root, RATE);
         std::vector<engine::Rigidbody*> bodies;
-        for (Fragment& fragment : Explode(root, RATE)) {
-            fragment.Burst(scene(), hitFrom, *tmpl);
-            if (engine::Rigidbody* body = fragment.Body())
+        for (std::size_t i = 0; i < std::min(plan.size(), pieces_.size()); ++i) {
+            engine::GameObject* piece = pieces_[i].get();
+            engine::Rigidbody* body = piece ? plan[i].Throw(*piece, hitFrom) : nullptr;
+            if (body)
                 bodies.push_back(body);
         }
         if (auto* world = scene().GetSystem<engine::PhysicsWorld>())

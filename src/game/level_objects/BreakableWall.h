@@ -10,17 +10,20 @@
 
 namespace engine {
 class Rigidbody;
-class Scene;
-class Template;
 }  // namespace engine
 
 namespace interaction {
 
 // A wall that shatters on the first contact into 32 tumbling fragments and stays hidden until
 // the level is put back to a checkpoint reached before the break.
+//
+// The fragments are built from the template when the wall starts, as objects of their own,
+// switched off; a break only places, shows and throws them, and they switch themselves off as
+// they fade, ready for the next break.
 class BreakableWall : public Wall {
   public:
     static constexpr int RATE = 5;  // halvings: 2^5 fragments
+    static constexpr int PIECE_COUNT = 1 << RATE;
     static constexpr float EXPLOSION_FORCE = 1000.0f;
     static constexpr float EXPLOSION_RADIUS = 250.0f;
     // The pieces tile the wall face to face; for as long as they fade (the fragment template's
@@ -33,7 +36,6 @@ class BreakableWall : public Wall {
         engine::Vector3 scale;     // local scale, in the wall's axes
         engine::Vector3 position;  // centre, world units
         engine::Quaternion rotation;
-        engine::Handle<engine::GameObject> thisObject;  // spawned by Burst
 
         Fragment(const engine::Vector3& scale, const engine::Vector3& position,
                  const engine::Quaternion& rotation)
@@ -41,18 +43,23 @@ class BreakableWall : public Wall {
 
         // Halves the box along an axis drawn with probability proportional to its length.
         std::vector<Fragment> Split() const;
-        // Spawns the piece and throws it away from `other`, tumbling.
-        void Burst(engine::Scene& scene, const engine::Vector3& other,
-                   const engine::Template& tmpl);
-        engine::Rigidbody* Body() const;
+        // Places `piece` here, shows it and throws it away from `other`, tumbling; its body,
+        // if it has one.
+        engine::Rigidbody* Throw(engine::GameObject& piece, const engine::Vector3& other) const;
     };
 
     engine::TemplateRef fragmentTemplate;
 
-    void Start() override { wallDamage = 8; }
+    void Start() override;
+    void OnDestroy() override;
     void WallCollideAction(player::Player& other) override;
 
     static std::vector<Fragment> Explode(const Fragment& parent, int rate);
+
+  private:
+    void BuildPieces();
+
+    std::vector<engine::Handle<engine::GameObject>> pieces_;
 };
 
 }  // namespace interaction

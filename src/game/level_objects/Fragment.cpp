@@ -1,16 +1,22 @@
 #include "game/level_objects/Fragment.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace interaction {
 
-void Fragment::Start() {
+void Fragment::TakeMaterial() {
+    if (material)
+        return;
     if (auto* renderer = GetComponent<engine::MeshRenderer>()) {
         renderer->material();  // gives the renderer a copy of its own to fade
         material = renderer->sharedMaterial();
     }
+}
+
+void Fragment::Start() {
+    TakeMaterial();
 }
 
 void Fragment::Update() {
@@ -21,7 +27,7 @@ void Fragment::Update() {
             engine::math::Lerp(engine::Color::White(), engine::Color(0, 0, 0, 0), fraction);
     }
     if (currentTime > time)
-        scene().Destroy(gameObject());
+        gameObject().SetActive(false);
 }
 
 }  // namespace interaction

@@ -5,7 +5,8 @@ namespace engine {
 bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     auto* x = PhysicsObject::Of(static_cast<btCollisionObject*>(p0->m_clientObject));
     auto* y = PhysicsObject::Of(static_cast<btCollisionObject*>(p1->m_clientObject));
-    return x && y && filter_.CanTouch(*x, *y);
+    // Pairs are also looked for between steps (a body entering the world), for the step to come.
+    return x && y && filter_.CanTouch(*x, *y) && !PhysicsObject::KeptApart(*x, *y, step_ + 1);
 }
 
 }  // namespace engine

@@ -13,7 +13,10 @@ Pose CentreOf(const Pose& object, const Collider& collider) {
 }  // namespace
 
 PartPlacement PartPlacement::InWorld(const Collider& collider) {
-    Pose object = Pose::World(collider.transform());
+    return InWorld(collider, Pose::World(collider.transform()));
+}
+
+PartPlacement PartPlacement::InWorld(const Collider& collider, const Pose& object) {
     return {collider.Shape(object.scale), CentreOf(object, collider)};
 }
 

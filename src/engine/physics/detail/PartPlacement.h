@@ -15,6 +15,8 @@ struct PartPlacement {
 
     // In the world.
     static PartPlacement InWorld(const Collider& collider);
+    // In the world, for a collider whose object has the world pose `object`.
+    static PartPlacement InWorld(const Collider& collider, const Pose& object);
     // In the frame of a body (its position and rotation, not its scale).
     static PartPlacement InBody(const Collider& collider, const Transform& body,
                                 const Pose& bodyPose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct PhysicsObject {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btMotionState> motion;  // kinematic objects are moved through it
     Pose synced;                            // the world pose last given to or taken from it
+    // The world pose of the transform it follows (of its body's, for a Body), as derived when
+    // the transform stamp count stood at `ownerSeen` (see Transform::ChainStamp), and the
+    // collider centre `synced` was placed with (Static and Trigger).
+    Pose owner;
+    std::uint64_t ownerSeen = 0;
+    Vector3 ownerCenter{0, 0, 0};
     int layer = 0;
     bool isTrigger = false;
     Vector3 velocityBefore{0, 0, 0};  // at the start of the step

@@ -1,7 +1,6 @@
 #include "engine/physics/detail/ProxyPairCache.h"
 
 #include <algorithm>
-#include <deque>
 #include <utility>
 
 namespace engine {
@@ -36,17 +35,17 @@ ProxyPairCache::ProxyPairCache() {
     m_ghostPairCallback = &partners_;
 }
 
-std::vector<int> ProxyPairCache::PairIndices(btBroadphaseProxy* proxy) {
-    std::vector<int> indices;
+const std::vector<int>& ProxyPairCache::PairIndices(btBroadphaseProxy* proxy) {
+    indices_.clear();
     if (const auto* partners = partners_.Of(proxy)) {
         const btBroadphasePair* first = &getOverlappingPairArray()[0];
         for (btBroadphaseProxy* other : *partners) {
             if (const btBroadphasePair* pair = findPair(proxy, other))
-                indices.push_back(static_cast<int>(pair - first));
+                indices_.push_back(static_cast<int>(pair - first));
         }
     }
-    std::sort(indices.begin(), indices.end());
-    return indices;
+    std::sort(indices_.begin(), indices_.end());
+    return indices_;
 }
 
 // Bullet's walk cleans the proxy's pairs in array order and moves none of them.
@@ -60,18 +59,20 @@ void ProxyPairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher*
 // removed next from its new place.
 void ProxyPairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy,
                                                            btDispatcher* dispatcher) {
-    std::vector<int> sorted = PairIndices(proxy);
-    std::deque<int> indices(sorted.begin(), sorted.end());
+    const std::vector<int>& indices = PairIndices(proxy);
     btBroadphasePairArray& pairs = getOverlappingPairArray();
-    while (!indices.empty()) {
-        int index = indices.front();
-        indices.pop_front();
+    // The pairs still to remove are indices[first, end).
+    std::size_t first = 0;
+    std::size_t end = indices.size();
+    while (first < end) {
+        int index = indices[first];
         int last = pairs.size() - 1;
         btBroadphasePair& pair = pairs[index];
         removeOverlappingPair(pair.m_pProxy0, pair.m_pProxy1, dispatcher);
-        if (index != last && !indices.empty() && indices.back() == last) {
-            indices.pop_back();
-            indices.push_front(index);
+        if (index != last && first + 1 < end && indices[end - 1] == last) {
+            --end;  // the last pair, ours too, now sits at `index`: it goes next
+        } else {
+            ++first;
         }
     }
 }

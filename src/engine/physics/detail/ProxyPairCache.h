@@ -37,10 +37,12 @@ class ProxyPairCache : public btHashedOverlappingPairCache {
         std::unordered_map<btBroadphaseProxy*, std::unordered_set<btBroadphaseProxy*>> partners_;
     };
 
-    // Where the proxy's pairs sit in the pair array, in ascending order.
-    std::vector<int> PairIndices(btBroadphaseProxy* proxy);
+    // Where the proxy's pairs sit in the pair array, in ascending order (valid until the next
+    // call).
+    const std::vector<int>& PairIndices(btBroadphaseProxy* proxy);
 
     Partners partners_;
+    std::vector<int> indices_;
 };
 
 }  // namespace engine
