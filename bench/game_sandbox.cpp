@@ -56,6 +56,19 @@ void BM_SandboxWhileMoving(benchmark::State& state) {
 // chapter's last level has as many as any).
 constexpr const char* BUSIEST_LEVEL = "Theta/6";
 
+// Frames until the shot carrom stops or leaves play (kept out of line, so that a profiler can
+// be told to count this part alone).
+[[gnu::noinline]] int PlayShot(engine::Scene& scene, const engine::GameObject& carrom,
+                               const engine::Handle<engine::Rigidbody>& body, float dt) {
+    int frames = 0;
+    while (frames < 600 && body && controller::GameCarromManager::carrom.get() == &carrom &&
+           engine::math::Magnitude(body->velocity()) > 0.05f) {
+        scene.Frame(dt);
+        ++frames;
+    }
+    return frames;
+}
+
 void BusiestLevel(benchmark::State& state) {
     engine::Log::SetEcho(false);
     constexpr float DT = 1.0f / 60.0f;
@@ -84,13 +97,7 @@ void BusiestLevel(benchmark::State& state) {
         body->SetVelocity({-10, 0, 40});  // a hard shot up the board, off the walls
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        int frames = 0;
-        // Until the shot carrom stops or leaves play.
-        while (frames < 600 && body && controller::GameCarromManager::carrom.get() == carrom &&
-               engine::math::Magnitude(body->velocity()) > 0.05f) {
-            scene->Frame(DT);
-            ++frames;
-        }
+        const int frames = PlayShot(*scene, *carrom, body, DT);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += frames * DT;
         state.PauseTiming();

@@ -132,6 +132,44 @@ TEST_F(SceneObjects, EachHookReachesTheComponentsThatHaveOneEveryFrameInTheOrder
     }
 }
 
+// Switches `other` on during its own Update.
+struct Waker : UpdateOnly {
+    GameObject* other = nullptr;
+    void Update() override {
+        UpdateOnly::Update();
+        other->SetActive(true);
+    }
+};
+
+// Objects switched off drop out of the walks and come back in the place they came in, also when
+// an earlier component switches one on during the walk.
+TEST_F(SceneObjects, ComponentsSwitchedOffAndOnAgainKeepTheirPlaceInTheWalk) {
+    std::vector<std::string> journal;
+    auto& waker = scene().CreateGameObject("w").AddComponent<Waker>();
+    waker.journal = &journal;
+    std::vector<GameObject*> objects;
+    for (const char* name : {"x", "y", "z"}) {
+        objects.push_back(&scene().CreateGameObject(name));
+        objects.back()->AddComponent<UpdateOnly>().journal = &journal;
+    }
+    GameObject* x = objects[0];
+    GameObject* y = objects[1];
+    waker.other = x;
+    auto frame = [&] {
+        journal.clear();
+        Step(1);
+        return journal;
+    };
+    EXPECT_THAT(frame(), ElementsAre("update w", "update x", "update y", "update z"));
+    x->SetActive(false);
+    y->SetActive(false);
+    EXPECT_THAT(frame(), ElementsAre("update w", "update x", "update z"));
+    x->SetActive(false);
+    y->SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("update w", "update x", "update y", "update z"));
+    EXPECT_THAT(frame(), ElementsAre("update w", "update x", "update y", "update z"));
+}
+
 // Deactivates itself in Awake, as placeholder objects do.
 struct HidesItself : Component {
     int enables = 0;

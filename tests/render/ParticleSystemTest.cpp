@@ -76,6 +76,34 @@ TEST_F(Particles, RepeatExactlyFromTheSameSeed) {
     EXPECT_NE(run(7), run(8));
 }
 
+// Headless, nothing reads them for frames on end: read at last they are what reading every frame
+// gives, and after a stretch longer than their lifetime they are as many as ever.
+TEST_F(Particles, ReadSeldomTheyAreWhatReadingEveryFrameGives) {
+    auto run = [this](int frames, bool readEveryFrame) {
+        engine::Random::InitState(3);
+        ParticleSystem& fx = Make(R"(, "radius": 0.5, "gravity": 2)");
+        for (int i = 0; i < frames; ++i) {
+            Seconds(0.1f);
+            if (readEveryFrame)
+                fx.particles();
+        }
+        std::vector<ParticleSystem::Particle> out = fx.particles();
+        scene().Clear();
+        return out;
+    };
+    auto positions = [](const std::vector<ParticleSystem::Particle>& particles) {
+        std::vector<engine::Vector3> out;
+        for (const auto& p : particles)
+            out.push_back(p.position);
+        return out;
+    };
+    EXPECT_EQ(positions(run(30, false)), positions(run(30, true)));  // within one lifetime
+    const auto restarted = run(200, false);
+    EXPECT_EQ(restarted.size(), run(200, true).size());
+    for (const auto& p : restarted)
+        EXPECT_LT(p.age, 4.95f);
+}
+
 TEST_F(Particles, FadeFromStartToEndColourOverTheirLife) {
     ParticleSystem& fx = Make(R"(, "startColor": [1, 0, 0, 1], "endColor": [0, 0, 1, 0])");
     fx.Stop();

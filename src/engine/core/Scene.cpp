@@ -139,6 +139,8 @@ void Scene::EnableComponent(Component& component) {
     if (component.enabledState_ || component.destroying_)
         return;
     component.enabledState_ = true;
+    for (ComponentList& components : lists_)
+        components.Enabled(component);
     component.OnEnable();
     if (!component.started_)
         pendingStart_.emplace_back(&component);
@@ -335,12 +337,27 @@ template <class Hook>
 void Scene::ForEachRunning(HookList list, Hook hook) {
     ++walking_;
     // Components added during the walk are not called until the next walk.
-    const std::vector<Component*>& items = lists_[list].items();
-    std::size_t count = items.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    ComponentList& components = lists_[list];
+    const std::vector<Component*>& items = components.items();
+    const std::size_t count = items.size();
+    auto call = [&](std::size_t i) {
         Component* c = items[i];
         if (c && c->started_ && c->enabledState_ && !c->destroying_)
             hook(*c);
+    };
+    // Over the enabled ones; once a hook enables one they miss, over every slot still ahead.
+    const std::vector<std::size_t>& enabled = components.EnabledSlots();
+    const std::uint64_t seen = components.changes();
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < enabled.size() && components.changes() == seen; ++k) {
+        if (enabled[k] >= count)
+            break;  // joined during this walk
+        next = enabled[k] + 1;
+        call(enabled[k]);
+    }
+    if (components.changes() != seen) {
+        for (std::size_t i = next; i < count; ++i)
+            call(i);
     }
     --walking_;
 }

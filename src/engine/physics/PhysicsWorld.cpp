@@ -412,9 +412,13 @@ bool PhysicsWorld::SyncBody(PhysicsObject& object) {
     return true;
 }
 
+// Most stand still: the check stays small enough to be inlined into the loops over objects.
 void PhysicsWorld::SyncLoose(PhysicsObject& object) {
-    if (StandsAsPlaced(object))
-        return;
+    if (!StandsAsPlaced(object))
+        PlaceLoose(object);
+}
+
+void PhysicsWorld::PlaceLoose(PhysicsObject& object) {
     auto& part = object.parts.front();
     object.ownerCenter = part.collider->center;
     PartPlacement placement =

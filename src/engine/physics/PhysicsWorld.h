@@ -95,6 +95,7 @@ class PhysicsWorld : public SceneSystem {
     void SyncPoses();
     bool SyncBody(PhysicsObject& object);
     void SyncLoose(PhysicsObject& object);
+    void PlaceLoose(PhysicsObject& object);
     void SetShape(PhysicsObject& object, std::size_t part);
     void WriteBack();
     void PairApartBodiesAgain();

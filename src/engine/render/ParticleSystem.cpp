@@ -15,7 +15,32 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
-    const float dt = Time::deltaTime;
+    if (read_) {
+        read_ = false;
+        Advance(Time::deltaTime);
+        return;
+    }
+    if (Time::deltaTime <= 0.0f)
+        return;  // a paused frame moves nothing
+    ++owedFrames_;
+    owedDt_ = Time::deltaTime;
+}
+
+void ParticleSystem::CatchUp() {
+    read_ = true;
+    if (owedFrames_ == 0)
+        return;
+    // Frames further back than a lifetime leave no particle alive: start afresh after them.
+    const double lifetimeFrames = std::ceil(startLifetime / owedDt_) + 1.0;
+    if (static_cast<double>(owedFrames_) > lifetimeFrames) {
+        particles_.clear();
+        owedFrames_ = static_cast<long>(lifetimeFrames);
+    }
+    for (; owedFrames_ > 0; --owedFrames_)
+        Advance(owedDt_);
+}
+
+void ParticleSystem::Advance(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
@@ -32,7 +57,28 @@ void ParticleSystem::Update() {
     }
 }
 
+void ParticleSystem::Play() {
+    CatchUp();
+    playing_ = true;
+}
+
+void ParticleSystem::Stop() {
+    CatchUp();
+    playing_ = false;
+}
+
+void ParticleSystem::Clear() {
+    CatchUp();
+    particles_.clear();
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() {
+    CatchUp();
+    return particles_;
+}
+
 void ParticleSystem::Emit(int count) {
+    CatchUp();
     for (int i = 0; i < count; ++i)
         Spawn();
 }
@@ -50,7 +96,8 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::AppendGeometry(const Vector3& cameraRight, const Vector3& cameraUp,
-                                    std::vector<ColorVertex>& out) const {
+                                    std::vector<ColorVertex>& out) {
+    CatchUp();
     const Vector3 r = cameraRight * (0.5f * startSize);
     const Vector3 u = cameraUp * (0.5f * startSize);
     for (const Particle& p : particles_) {
@@ -62,6 +109,7 @@ void ParticleSystem::AppendGeometry(const Vector3& cameraRight, const Vector3& c
 }
 
 void ParticleSystem::OnEnable() {
+    read_ = true;  // as if drawn: the first frame back is simulated as it happens
     EnabledList<ParticleSystem>::Add(*this);
 }
 

@@ -25,6 +25,8 @@ void Button::Start() {
 
 void Button::Update() {
     Color target = TargetTint();
+    if (tint_ == target)
+        return;  // settled: its graphic shows it already
     if (fadeDuration <= 0.0f) {
         tint_ = target;
     } else {

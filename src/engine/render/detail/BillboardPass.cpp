@@ -27,7 +27,7 @@ void BillboardPass::Draw(const Camera& camera, const std::vector<LineRenderer*>&
     const Transform& eye = camera.transform();
     for (const LineRenderer* line : lines)
         line->AppendGeometry(eye.position(), vertices_);
-    for (const ParticleSystem* system : particles)
+    for (ParticleSystem* system : particles)
         system->AppendGeometry(eye.right(), eye.up(), vertices_);
     if (vertices_.empty())
         return;
