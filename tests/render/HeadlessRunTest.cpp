@@ -19,6 +19,14 @@ namespace {
 
 using testing_support::ParseArgs;
 
+// Runs the game with its log kept off the test's output; its exit code.
+int RunQuietly(const app::Options& options) {
+    engine::Log::SetEcho(false);
+    int code = app::Run(options);
+    engine::Log::SetEcho(true);
+    return code;
+}
+
 TEST(CommandLineSize, IsWidthByHeightInPositivePixels) {
     app::Options options;
     EXPECT_EQ(ParseArgs({"--size", "300x400"}, options), std::nullopt);
@@ -43,9 +51,7 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
                          FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
                         options),
               std::nullopt);
-    engine::Log::SetEcho(false);
-    EXPECT_EQ(app::Run(options), 0);
-    engine::Log::SetEcho(true);
+    EXPECT_EQ(RunQuietly(options), 0);
 
     int w = 0, h = 0, channels = 0;
     ASSERT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << path;
@@ -77,9 +83,7 @@ TEST(HeadlessRun, AScreenshotIsDrawnWithSmoothEdges) {
     ASSERT_EQ(ParseArgs({"--headless", "--size", "90x160", "--scene", scene, "--screenshot", path},
                         options),
               std::nullopt);
-    engine::Log::SetEcho(false);
-    EXPECT_EQ(app::Run(options), 0);
-    engine::Log::SetEcho(true);
+    EXPECT_EQ(RunQuietly(options), 0);
 
     int w = 0, h = 0, channels = 0;
     stbi_uc* png = stbi_load(path.c_str(), &w, &h, &channels, 4);
