@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/data/Template.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -15,6 +17,14 @@ namespace {
 
 class ColliderTest : public PhysicsFixture {
   protected:
+    // A collider of kind T on `object`, built into the world before it is handed back.
+    template <class T>
+    static T& Placed(engine::GameObject& object) {
+        T& collider = object.AddComponent<T>();
+        RaycastHit hit;
+        object.scene().GetSystem<engine::PhysicsWorld>()->Raycast(Ray{{-10, 5, 0}, {1, 0, 0}}, hit);
+        return collider;
+    }
     // Where a ray from x = -10 along +x first meets something.
     float HitX(float y = 0.0f) {
         RaycastHit hit;
@@ -61,6 +71,39 @@ TEST_F(ColliderTest, ScaleAndSizeChangesReshapeAndSwitchingOffRemoves) {
     EXPECT_EQ(HitX(), 1e9f);
     box.SetActive(true);
     EXPECT_NEAR(HitX(), 0, 1e-4f);
+}
+
+// A still collider's shape fields written directly, each on its own, reshape it.
+TEST_F(ColliderTest, EachShapeFieldWrittenOnAStillColliderReshapesIt) {
+    struct Case {
+        const char* name;
+        void (*edit)(engine::GameObject&);  // adds the collider, placed, then writes one field
+        float y;                            // the ray's height
+        float after;                        // where it then meets the shape
+    };
+    const Case cases[] = {
+        {"box size", [](engine::GameObject& o) { Placed<engine::BoxCollider>(o).size.x = 3; }, 0,
+         -1.5f},
+        {"sphere radius",
+         [](engine::GameObject& o) { Placed<engine::SphereCollider>(o).radius = 1; }, 0, -1},
+        {"capsule radius",
+         [](engine::GameObject& o) { Placed<engine::CapsuleCollider>(o).radius = 1; }, 0, -1},
+        {"capsule height",
+         [](engine::GameObject& o) { Placed<engine::CapsuleCollider>(o).height = 3; }, 1.2f,
+         -std::sqrt(0.21f)},
+        {"cylinder radius",
+         [](engine::GameObject& o) { Placed<engine::CylinderCollider>(o).radius = 1; }, 0, -1},
+        {"cylinder height",
+         [](engine::GameObject& o) { Placed<engine::CylinderCollider>(o).height = 3; }, 1.2f,
+         -0.5f},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject& object = scene().CreateGameObject(c.name);
+        c.edit(object);
+        EXPECT_NEAR(HitX(c.y), c.after, 2e-3f) << c.name;
+        scene().DestroyImmediate(object);
+        EXPECT_EQ(HitX(c.y), 1e9f) << c.name;
+    }
 }
 
 TEST_F(ColliderTest, StaticColliderFollowsItsParentsMovesAndScale) {

@@ -112,13 +112,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
-std::uint64_t Transform::ChainStamp() const {
-    std::uint64_t latest = stamp_;
-    for (const Transform* t = parent_; t; t = t->parent_)
-        latest = std::max(latest, t->stamp_);
-    return latest;
-}
-
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_)

@@ -76,7 +76,12 @@ class Transform : public Component {
     // was derived.
     static std::uint64_t StampCount() { return stampCount_; }
     // The latest stamp of this transform and its parents.
-    std::uint64_t ChainStamp() const;
+    std::uint64_t ChainStamp() const {
+        std::uint64_t latest = stamp_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            latest = latest > t->stamp_ ? latest : t->stamp_;
+        return latest;
+    }
 
   private:
     friend class Scene;

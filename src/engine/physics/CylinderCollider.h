@@ -10,6 +10,7 @@ class CylinderCollider : public Collider {
   public:
     float radius = 0.5f;
     float height = 2.0f;
+    CylinderCollider() { ShapeFieldsAt(&radius, 2); }
     ShapeSpec Shape(const Vector3& lossyScale) const override;
 };
 

@@ -49,8 +49,13 @@ const Pose& OwnerPose(PhysicsObject& object, const Transform& transform) {
 bool StandsAsPlaced(const PhysicsObject& object) {
     const auto& part = object.parts.front();
     const Collider& collider = *part.collider;
-    return collider.transform().ChainStamp() <= object.ownerSeen &&
-           collider.center == object.ownerCenter && collider.Shape(object.owner.scale) == part.spec;
+    if (collider.transform().ChainStamp() > object.ownerSeen ||
+        collider.center != object.ownerCenter)
+        return false;
+    // Same scale since it was placed: the same fields give the same shape.
+    if (collider.HasShapeFields())
+        return collider.ShapeFieldValues() == object.ownerShape;
+    return collider.Shape(object.owner.scale) == part.spec;
 }
 
 }  // namespace
@@ -318,14 +323,17 @@ void PhysicsWorld::DropChangedObjects() {
     for (PhysicsObject* object : bullet_->objects.items()) {
         if (!object)
             continue;
-        const GameObject& owner = object->kind == PhysicsObject::Kind::Body
-                                      ? object->body->gameObject()
-                                      : object->parts.front().collider->gameObject();
-        bool trigger = object->kind == PhysicsObject::Kind::Trigger;
-        bool flagChanged =
-            std::any_of(object->parts.begin(), object->parts.end(),
-                        [&](const auto& p) { return p.collider->isTrigger != trigger; });
-        if (owner.layer() != object->layer || flagChanged)
+        if (object->kind != PhysicsObject::Kind::Body) {
+            // One collider, which is the owner too.
+            const Collider& collider = *object->parts.front().collider;
+            bool trigger = object->kind == PhysicsObject::Kind::Trigger;
+            if (collider.gameObject().layer() != object->layer || collider.isTrigger != trigger)
+                changed.push_back(object);
+            continue;
+        }
+        bool flagChanged = std::any_of(object->parts.begin(), object->parts.end(),
+                                       [](const auto& p) { return p.collider->isTrigger; });
+        if (object->body->gameObject().layer() != object->layer || flagChanged)
             changed.push_back(object);
     }
     for (PhysicsObject* object : changed)
@@ -421,6 +429,7 @@ void PhysicsWorld::SyncLoose(PhysicsObject& object) {
 void PhysicsWorld::PlaceLoose(PhysicsObject& object) {
     auto& part = object.parts.front();
     object.ownerCenter = part.collider->center;
+    object.ownerShape = part.collider->ShapeFieldValues();
     PartPlacement placement =
         PartPlacement::InWorld(*part.collider, OwnerPose(object, part.collider->transform()));
     bool moved = !(placement.pose == object.synced);

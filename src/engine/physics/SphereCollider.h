@@ -8,6 +8,7 @@ namespace engine {
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
+    SphereCollider() { ShapeFieldsAt(&radius, 1); }
     ShapeSpec Shape(const Vector3& lossyScale) const override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -56,9 +57,18 @@ bool LevelHotReload::Check() {
     const engine::Template* current = level ? level->Template() : nullptr;
     if (!current || !manager->LoadedLevel())
         return false;
+    std::error_code error;
+    auto time = std::filesystem::last_write_time(current->file(), error);
+    std::uintmax_t size = error ? 0 : std::filesystem::file_size(current->file(), error);
+    if (error || (time == readTime_ && size == readSize_))
+        return false;  // not saved since the last look (or being replaced: look again later)
     std::string text;
-    if (!ReadFile(current->file(), text) || text == text_)
-        return false;  // unchanged since the last look (or being replaced: look again later)
+    if (!ReadFile(current->file(), text))
+        return false;
+    readTime_ = time;
+    readSize_ = size;
+    if (text == text_)
+        return false;  // saved as it was
     text_ = text;
     std::vector<engine::DataError> errors;
     auto edited = engine::Template::Parse(current->name(), current->file(), text, errors);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,9 @@ class LevelHotReload : public engine::Component {
   private:
     float sinceCheck_ = 0.0f;
     std::string text_;  // what the level's file held when last read
+    // Its modification time and size then: while they stand, it is not read again.
+    std::filesystem::file_time_type readTime_{};
+    std::uintmax_t readSize_ = 0;
 };
 
 }  // namespace controller

@@ -11,8 +11,15 @@ void SettingSwitch::Toggle() {
     Refresh();
 }
 
+// A switch waits on its page all game long: it changes only when the setting does.
+void SettingSwitch::LateUpdate() {
+    if (shown_ != IsOn(setting))
+        Refresh();
+}
+
 void SettingSwitch::Refresh() {
     bool on = IsOn(setting);
+    shown_ = on;
     if (engine::RectTransform* k = knob.get())
         k->anchoredPosition.x = on ? knobTravel : -knobTravel;
     if (engine::Image* t = track.get())

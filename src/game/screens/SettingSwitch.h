@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -30,8 +32,12 @@ class SettingSwitch : public engine::Component {
     engine::Color offColor{0.45f, 0.50f, 0.58f, 1};
 
     void Toggle();
-    void LateUpdate() override { Refresh(); }
+    void LateUpdate() override;
+    // Shows the setting's state on the knob, the track and the label.
     void Refresh();
+
+  private:
+    std::optional<bool> shown_;  // the state last shown
 };
 
 }  // namespace gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,10 +43,12 @@ struct PhysicsObject {
     Pose synced;                            // the world pose last given to or taken from it
     // The world pose of the transform it follows (of its body's, for a Body), as derived when
     // the transform stamp count stood at `ownerSeen` (see Transform::ChainStamp), and the
-    // collider centre `synced` was placed with (Static and Trigger).
+    // collider centre and shape fields (Collider::ShapeFieldValues) `synced` was placed with
+    // (Static and Trigger).
     Pose owner;
     std::uint64_t ownerSeen = 0;
     Vector3 ownerCenter{0, 0, 0};
+    std::array<float, 3> ownerShape{};
     int layer = 0;
     bool isTrigger = false;
     Vector3 velocityBefore{0, 0, 0};  // at the start of the step
