@@ -8,8 +8,8 @@ namespace engine {
 class BoxCollider : public Collider {
   public:
     Vector3 size{1, 1, 1};
-    BoxCollider() { ShapeFieldsAt(&size.x, 3); }
     ShapeSpec Shape(const Vector3& lossyScale) const override;
+    ShapeFields ShapeFieldValues() const override { return {size.x, size.y, size.z}; }
 };
 
 }  // namespace engine

@@ -10,8 +10,8 @@ class CapsuleCollider : public Collider {
   public:
     float radius = 0.5f;
     float height = 2.0f;
-    CapsuleCollider() { ShapeFieldsAt(&radius, 2); }
     ShapeSpec Shape(const Vector3& lossyScale) const override;
+    ShapeFields ShapeFieldValues() const override { return {radius, height, 0}; }
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -30,32 +29,17 @@ class Collider : public Component {
 
     // The shape in world units for an object of the given world scale.
     virtual ShapeSpec Shape(const Vector3& lossyScale) const = 0;
+    // The public fields Shape() reads (up to three, zero-padded), so that the world can tell a
+    // still collider's shape unchanged without deriving it.
+    using ShapeFields = std::array<float, 3>;
+    virtual ShapeFields ShapeFieldValues() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
 
-  protected:
-    // Where this kind keeps the public fields its Shape() reads (up to three floats in a row),
-    // so that the world can tell a still collider's shape unchanged without deriving it.
-    void ShapeFieldsAt(const float* first, std::size_t count);
-
-  public:
-    using ShapeFields = std::array<float, 3>;
-    // Whether the kind said where its shape fields are; the fields, zero-padded.
-    bool HasShapeFields() const { return shapeFieldCount_ != 0; }
-    ShapeFields ShapeFieldValues() const {
-        ShapeFields values{};
-        const auto* first =
-            reinterpret_cast<const float*>(reinterpret_cast<const char*>(this) + shapeFieldOffset_);
-        std::copy_n(first, shapeFieldCount_, values.begin());
-        return values;
-    }
-
   private:
     friend class PhysicsWorld;
 
-    std::size_t shapeFieldOffset_ = 0;  // from this Collider, in bytes
-    std::size_t shapeFieldCount_ = 0;
     PhysicsWorld* world_ = nullptr;    // set while the collider is in a world
     PhysicsObject* object_ = nullptr;  // what stands for it in Bullet, once built
     std::size_t worldSlot_ = 0;        // its place in the world's list

@@ -47,15 +47,11 @@ const Pose& OwnerPose(PhysicsObject& object, const Transform& transform) {
 // Whether a static collider or a trigger stands, and is shaped, as it was last placed (its
 // transform, parents and centre unchanged since): then there is nothing to bring up to date.
 bool StandsAsPlaced(const PhysicsObject& object) {
-    const auto& part = object.parts.front();
-    const Collider& collider = *part.collider;
-    if (collider.transform().ChainStamp() > object.ownerSeen ||
-        collider.center != object.ownerCenter)
-        return false;
+    const Collider& collider = *object.parts.front().collider;
     // Same scale since it was placed: the same fields give the same shape.
-    if (collider.HasShapeFields())
-        return collider.ShapeFieldValues() == object.ownerShape;
-    return collider.Shape(object.owner.scale) == part.spec;
+    return collider.transform().ChainStamp() <= object.ownerSeen &&
+           collider.center == object.ownerCenter &&
+           collider.ShapeFieldValues() == object.ownerShape;
 }
 
 }  // namespace

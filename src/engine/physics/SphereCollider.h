@@ -8,8 +8,8 @@ namespace engine {
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
-    SphereCollider() { ShapeFieldsAt(&radius, 1); }
     ShapeSpec Shape(const Vector3& lossyScale) const override;
+    ShapeFields ShapeFieldValues() const override { return {radius, 0, 0}; }
 };
 
 }  // namespace engine
