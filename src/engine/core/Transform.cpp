@@ -71,6 +71,12 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return glm::inverse(rotation()) * world;
 }
 
+void Transform::StampChain(std::uint64_t stamp) {
+    chainStamp_ = stamp;
+    for (Transform* child : children_)
+        child->StampChain(stamp);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this)))
         return;

@@ -54,6 +54,20 @@ bool StandsAsPlaced(const PhysicsObject& object) {
            collider.ShapeFieldValues() == object.ownerShape;
 }
 
+// Whether the object no longer stands for what its colliders are: one changed layer, or became a
+// trigger or stopped being one. Then it is built anew.
+bool KindChanged(const PhysicsObject& object) {
+    if (object.kind != PhysicsObject::Kind::Body) {
+        // One collider, which is the owner too.
+        const Collider& collider = *object.parts.front().collider;
+        bool trigger = object.kind == PhysicsObject::Kind::Trigger;
+        return collider.gameObject().layer() != object.layer || collider.isTrigger != trigger;
+    }
+    return object.body->gameObject().layer() != object.layer ||
+           std::any_of(object.parts.begin(), object.parts.end(),
+                       [](const auto& p) { return p.collider->isTrigger; });
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -81,6 +95,7 @@ struct PhysicsWorld::Bullet {
     SlotList<Collider> colliders{&Collider::worldSlot_};
     SlotList<Rigidbody> bodies{&Rigidbody::worldSlot_};
     SlotList<PhysicsObject> objects{&PhysicsObject::slot};
+    SlotList<PhysicsObject> bodyObjects{&PhysicsObject::bodySlot};  // the Body ones of objects
     // Built or checked before the next step; only what changed is looked at.
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> pendingColliders;
@@ -214,6 +229,8 @@ void PhysicsWorld::Insert(std::unique_ptr<PhysicsObject> object) {
     for (auto& part : object->parts)
         part.collider->object_ = object.get();
     bullet_->triggers.Add(*object);
+    if (object->kind == PhysicsObject::Kind::Body)
+        bullet_->bodyObjects.Add(*object);
     bullet_->objects.Add(*object.release());
 }
 
@@ -222,6 +239,7 @@ void PhysicsWorld::Destroy(PhysicsObject& object) {
     bullet_->objects.Remove(object);
     bullet_->triggers.Remove(object);
     if (object.kind == PhysicsObject::Kind::Body) {
+        bullet_->bodyObjects.Remove(object);
         object.body->Detach();
         MarkForBuild(*object.body);
     }
@@ -243,6 +261,7 @@ void PhysicsWorld::DestroyAll() {
             Destroy(*objects[i]);
     }
     bullet_->objects.Compact();
+    bullet_->bodyObjects.Compact();
 }
 
 void PhysicsWorld::BuildObjects() {
@@ -314,45 +333,25 @@ void PhysicsWorld::BuildLoose(Collider& collider) {
 }
 
 // A change of layer or of the trigger flag changes which pairs exist: build anew.
-void PhysicsWorld::DropChangedObjects() {
-    std::vector<PhysicsObject*> changed;
-    for (PhysicsObject* object : bullet_->objects.items()) {
-        if (!object)
-            continue;
-        if (object->kind != PhysicsObject::Kind::Body) {
-            // One collider, which is the owner too.
-            const Collider& collider = *object->parts.front().collider;
-            bool trigger = object->kind == PhysicsObject::Kind::Trigger;
-            if (collider.gameObject().layer() != object->layer || collider.isTrigger != trigger)
-                changed.push_back(object);
-            continue;
-        }
-        bool flagChanged = std::any_of(object->parts.begin(), object->parts.end(),
-                                       [](const auto& p) { return p.collider->isTrigger; });
-        if (object->body->gameObject().layer() != object->layer || flagChanged)
-            changed.push_back(object);
-    }
-    for (PhysicsObject* object : changed)
-        Destroy(*object);
-}
-
 // Keeping up with the scene ----------------------------------------------------------------
 
 void PhysicsWorld::Sync() {
     bullet_->colliders.Compact();
     bullet_->bodies.Compact();
     bullet_->objects.Compact();
-    DropChangedObjects();
+    bullet_->bodyObjects.Compact();
     BuildObjects();
     SyncPoses();
 }
 
 void PhysicsWorld::SyncPoses() {
-    std::vector<PhysicsObject*> stale;
+    std::vector<PhysicsObject*> stale;  // to be built anew
     for (PhysicsObject* object : bullet_->objects.items()) {
         if (!object)
             continue;
-        if (object->kind != PhysicsObject::Kind::Body) {
+        if (KindChanged(*object)) {
+            stale.push_back(object);
+        } else if (object->kind != PhysicsObject::Kind::Body) {
             SyncLoose(*object);
         } else if (!SyncBody(*object)) {
             stale.push_back(object);
@@ -453,8 +452,8 @@ void PhysicsWorld::PlaceLoose(PhysicsObject& object) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (PhysicsObject* object : bullet_->objects.items()) {
-        if (!object || !object->IsDynamic())
+    for (PhysicsObject* object : bullet_->bodyObjects.items()) {
+        if (!object || object->body->isKinematic())
             continue;
         Transform& transform = object->body->transform();
         const btTransform& t = object->object->getWorldTransform();
@@ -468,8 +467,8 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::FixedStep(Scene&, float dt) {
     Sync();
     PairApartBodiesAgain();
-    for (PhysicsObject* object : bullet_->objects.items()) {
-        if (!object || object->kind != PhysicsObject::Kind::Body)
+    for (PhysicsObject* object : bullet_->bodyObjects.items()) {
+        if (!object)
             continue;
         object->body->PrepareStep(dt);
         object->velocityBefore = object->body->velocity();

@@ -82,7 +82,6 @@ class PhysicsWorld : public SceneSystem {
     struct Bullet;
 
     void Sync();
-    void DropChangedObjects();
     void BuildObjects();
     void BuildBody(Rigidbody& body);
     void BuildLoose(Collider& collider);
@@ -92,6 +91,7 @@ class PhysicsWorld : public SceneSystem {
     void Insert(std::unique_ptr<PhysicsObject> object);
     void Destroy(PhysicsObject& object);
     void DestroyAll();
+    // Brings every object up to date with its colliders, building anew those that must be.
     void SyncPoses();
     bool SyncBody(PhysicsObject& object);
     void SyncLoose(PhysicsObject& object);

@@ -172,6 +172,14 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
     }
 }
 
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
+
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     ClampMotions(timeStep);
     // Bullet integrates the velocities over the whole step: hand it the share of them that

@@ -31,6 +31,9 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 
   protected:
     void integrateTransforms(btScalar timeStep) override;
+    // As Bullet's, over the moving bodies only instead of every object: a kinematic body is
+    // always among them (it is added as one).
+    void saveKinematicState(btScalar timeStep) override;
 
   private:
     struct Mover {

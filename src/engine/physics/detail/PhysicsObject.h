@@ -66,6 +66,7 @@ struct PhysicsObject {
 
     // Where the world and the trigger tracker keep it.
     std::size_t slot = 0;
+    std::size_t bodySlot = 0;  // Body only
     std::size_t probeSlot = 0;
     std::size_t attachedSlot = 0;
     btDbvtNode* volumeLeaf = nullptr;
