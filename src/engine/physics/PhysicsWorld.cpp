@@ -46,26 +46,24 @@ const Pose& OwnerPose(PhysicsObject& object, const Transform& transform) {
 
 // Whether a static collider or a trigger stands, and is shaped, as it was last placed (its
 // transform, parents and centre unchanged since): then there is nothing to bring up to date.
-bool StandsAsPlaced(const PhysicsObject& object) {
-    const Collider& collider = *object.parts.front().collider;
+bool StandsAsPlaced(const PhysicsObject& object, const Collider& collider) {
     // Same scale since it was placed: the same fields give the same shape.
-    return collider.transform().ChainStamp() <= object.ownerSeen &&
+    return collider.gameObject().transform().ChainStamp() <= object.ownerSeen &&
            collider.center == object.ownerCenter &&
            collider.ShapeFieldValues() == object.ownerShape;
 }
 
 // Whether the object no longer stands for what its colliders are: one changed layer, or became a
 // trigger or stopped being one. Then it is built anew.
-bool KindChanged(const PhysicsObject& object) {
-    if (object.kind != PhysicsObject::Kind::Body) {
-        // One collider, which is the owner too.
-        const Collider& collider = *object.parts.front().collider;
-        bool trigger = object.kind == PhysicsObject::Kind::Trigger;
-        return collider.gameObject().layer() != object.layer || collider.isTrigger != trigger;
-    }
-    return object.body->gameObject().layer() != object.layer ||
-           std::any_of(object.parts.begin(), object.parts.end(),
+bool KindChanged(const PhysicsObject& body) {
+    return body.body->gameObject().layer() != body.layer ||
+           std::any_of(body.parts.begin(), body.parts.end(),
                        [](const auto& p) { return p.collider->isTrigger; });
+}
+// The same for a loose object, whose one collider is its owner too.
+bool KindChanged(const PhysicsObject& loose, const Collider& owner) {
+    bool trigger = loose.kind == PhysicsObject::Kind::Trigger;
+    return owner.gameObject().layer() != loose.layer || owner.isTrigger != trigger;
 }
 
 }  // namespace
@@ -349,12 +347,16 @@ void PhysicsWorld::SyncPoses() {
     for (PhysicsObject* object : bullet_->objects.items()) {
         if (!object)
             continue;
-        if (KindChanged(*object)) {
+        if (object->kind == PhysicsObject::Kind::Body) {
+            if (KindChanged(*object) || !SyncBody(*object))
+                stale.push_back(object);
+            continue;
+        }
+        const Collider& owner = *object->parts.front().collider;
+        if (KindChanged(*object, owner)) {
             stale.push_back(object);
-        } else if (object->kind != PhysicsObject::Kind::Body) {
-            SyncLoose(*object);
-        } else if (!SyncBody(*object)) {
-            stale.push_back(object);
+        } else if (!StandsAsPlaced(*object, owner)) {
+            PlaceLoose(*object);
         }
     }
     for (PhysicsObject* object : stale)
@@ -415,9 +417,8 @@ bool PhysicsWorld::SyncBody(PhysicsObject& object) {
     return true;
 }
 
-// Most stand still: the check stays small enough to be inlined into the loops over objects.
 void PhysicsWorld::SyncLoose(PhysicsObject& object) {
-    if (!StandsAsPlaced(object))
+    if (!StandsAsPlaced(object, *object.parts.front().collider))
         PlaceLoose(object);
 }
 
