@@ -23,13 +23,14 @@ AdServiceThread::Clock::time_point AdServiceThread::PostAt(Clock::time_point due
             return due;
         // multimap keeps equal keys in insertion order.
         tasks_.emplace(due, std::move(task));
+        ++pending_;
     }
     changed_.notify_all();
     return due;
 }
 
 void AdServiceThread::Settle() {
-    if (IsCurrent())
+    if (IsCurrent() || pending_.load(std::memory_order_acquire) == 0)
         return;
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] {
@@ -41,6 +42,7 @@ void AdServiceThread::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        pending_ -= tasks_.size();
         tasks_.clear();
     }
     changed_.notify_all();
@@ -69,6 +71,7 @@ void AdServiceThread::Run() {
         task();
         lock.lock();
         running_ = false;
+        --pending_;
         changed_.notify_all();
     }
 }

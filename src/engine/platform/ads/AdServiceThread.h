@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -38,6 +40,9 @@ class AdServiceThread {
     std::condition_variable changed_;
     std::multimap<Clock::time_point, std::function<void()>> tasks_;
     bool running_ = false;  // a task is being run
+    // Tasks waiting or running: with none, Settle has nothing to wait for and takes no lock (it
+    // is asked every frame). Changed under the mutex.
+    std::atomic<std::size_t> pending_ = 0;
     bool stopping_ = false;
     std::thread worker_;  // last, so it starts after everything above exists
 };
