@@ -36,8 +36,8 @@ class RoutineScheduler {
     };
 
     bool IsDue(const RoutineTask& task, Phase phase) const;
-    void Step(Entry& entry);
-    void Finish(Entry& entry);
+    void Step(RoutineTask& task);
+    void Finish(RoutineTask& task);
     void Compact();
 
     std::vector<Entry> entries_;
