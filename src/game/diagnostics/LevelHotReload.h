@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,11 +18,19 @@ class LevelHotReload : public engine::Component {
     bool Check();
 
   private:
+    // A file's modification time and size.
+    struct FileStamp {
+        long long seconds = 0;
+        long long nanoseconds = 0;
+        long long size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    // One look at the file, one system call; false when it fails.
+    static bool Look(const std::string& path, FileStamp& stamp);
+
     float sinceCheck_ = 0.0f;
     std::string text_;  // what the level's file held when last read
-    // Its modification time and size then: while they stand, it is not read again.
-    std::filesystem::file_time_type readTime_{};
-    std::uintmax_t readSize_ = 0;
+    FileStamp read_;    // its stamp then: while it stands, the file is not read again
 };
 
 }  // namespace controller
