@@ -49,6 +49,10 @@ void LevelHotReload::Update() {
     if (sinceCheck_ < CHECK_INTERVAL)
         return;
     sinceCheck_ = 0.0f;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLook_ < REAL_INTERVAL)
+        return;
+    lastLook_ = now;
     Check();
 }
 
