@@ -101,11 +101,13 @@ void RoutineScheduler::Finish(RoutineTask& task) {
         task.leaf = {};
     }
     task.done = true;
+    compactDue_ = true;
 }
 
 void RoutineScheduler::Compact() {
-    if (walking_ > 0)
+    if (walking_ > 0 || !compactDue_)
         return;
+    compactDue_ = false;
     std::erase_if(entries_, [](const Entry& e) { return e.task->done && !e.task->running; });
 }
 

@@ -42,6 +42,7 @@ class RoutineScheduler {
 
     std::vector<Entry> entries_;
     int walking_ = 0;
+    bool compactDue_ = false;  // a routine finished since the last compaction
 };
 
 }  // namespace engine
