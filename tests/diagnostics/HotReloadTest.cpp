@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "MainLevelFixture.h"
 #include "engine/render/Camera.h"
@@ -30,7 +31,8 @@ class HotReload : public MainLevelFixture {
     ~HotReload() override { fs::remove_all(dir_); }
 
     std::string LevelFile() const { return (dir_ / "levels/Alpha/level_1.json").string(); }
-    // The level file with one text replaced, saved.
+    // The level file with one text replaced, saved, and as long waited as looks at it are
+    // spaced in real time.
     void Edit(const std::string& from, const std::string& to) {
         std::ifstream in(LevelFile());
         std::stringstream text;
@@ -39,6 +41,7 @@ class HotReload : public MainLevelFixture {
         std::size_t at = content.find(from);
         ASSERT_NE(at, std::string::npos);
         std::ofstream(LevelFile()) << content.replace(at, from.size(), to);
+        std::this_thread::sleep_for(controller::LevelHotReload::REAL_INTERVAL);
     }
     engine::GameObject* Shelf() { return scene().Find("Alpha 1/Walls/Shelf"); }
 

@@ -1,12 +1,14 @@
-// Polars and electric lines: the graph of posts and the parents learnt at start,
-// who kills on touch, the line's placement, points and jitter, lines that follow a moving post,
-// the timetable, keys, and the snapshot.
+// Polars and electric lines: the graph of posts and the parents learnt at start, who kills on
+// touch, the line's placement, points and jitter (worked out when looked at), lines that follow a
+// moving post, the timetable, keys, and the snapshot.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Collision.h"
@@ -162,6 +164,7 @@ TEST_F(PolarTest, ADeadPostWithTwoLiveParentsKillsOnce) {
 TEST_F(PolarTest, ALineTwelveUnitsLongHasFourPointsAndJittersItsInnerOnes) {
     Step();
     ElectricLine& line = LineOf(*a);
+    line.Redraw();
     ASSERT_EQ(line.lineRenderer->positionCount(), 4);
     EXPECT_EQ(line.transform().localScale(), Vector3(0.25f, 1.0f, 6.0f));
     EXPECT_NEAR(engine::math::Distance(line.transform().position(), {6, 0, 0}), 0.0f, 1e-5f);
@@ -170,6 +173,7 @@ TEST_F(PolarTest, ALineTwelveUnitsLongHasFourPointsAndJittersItsInnerOnes) {
     Vector3 inner = line.lineRenderer->GetPosition(1);
     for (int frame = 0; frame < 20; ++frame) {
         Step();
+        line.Redraw();
         const engine::LineRenderer& r = *line.lineRenderer;
         EXPECT_EQ(r.GetPosition(0), Vector3(0, 0, 0));
         EXPECT_EQ(r.GetPosition(3), Vector3(12, 0, 0));
@@ -182,6 +186,73 @@ TEST_F(PolarTest, ALineTwelveUnitsLongHasFourPointsAndJittersItsInnerOnes) {
         }
     }
     EXPECT_NE(line.lineRenderer->GetPosition(1), inner) << "drawn anew every frame";
+}
+
+// Two lines on one seed, moved alike between frames (to more points, to as many, to too few to
+// jitter) and hidden for a while: the one looked at only now and then shows what the one looked
+// at every frame shows, their streams stay in step, and its line renderer still catches up once
+// the electric line is gone.
+TEST_F(PolarTest, ALineLookedAtNowAndThenShowsWhatOneLookedAtEveryFrameShows) {
+    auto line = AddTemplate("bare_line", R"({"name": "Line", "components": [
+        {"type": "LineRenderer"}, {"type": "ElectricLine"}]})");
+    auto spawn = [&] {
+        engine::Random::InitState(11);
+        return scene().Instantiate(*line)->GetComponent<ElectricLine>();
+    };
+    ElectricLine* everyFrame = spawn();
+    ElectricLine* nowAndThen = spawn();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+            everyFrame->Redraw();
+        }
+    };
+    auto place = [&](const Vector3& end) {
+        for (ElectricLine* electric : {everyFrame, nowAndThen})
+            electric->UpdateElectric({0, 0, 0}, end);
+    };
+    auto points = [](ElectricLine* electric) { return electric->lineRenderer->positions; };
+
+    place({12, 0, 0});
+    frames(3);
+    place({12, 0, 2});  // as many points
+    frames(2);
+    nowAndThen->Redraw();
+    EXPECT_EQ(points(nowAndThen), points(everyFrame));
+    frames(1);
+    place({20, 0, 0});  // more points, the last frame's kept at the front
+    nowAndThen->Redraw();
+    EXPECT_EQ(points(nowAndThen), points(everyFrame)) << "resized as drawn";
+    frames(4);
+    for (ElectricLine* electric : {everyFrame, nowAndThen})
+        electric->gameObject().SetActive(false);
+    frames(2);
+    for (ElectricLine* electric : {everyFrame, nowAndThen})
+        electric->gameObject().SetActive(true);
+    place({6, 0, 0});  // two points: nothing to jitter
+    frames(2);
+    place({15, 0, 0});
+    frames(3);
+
+    std::vector<engine::ColorVertex> drawnEveryFrame, drawnNowAndThen;
+    everyFrame->lineRenderer->AppendGeometry({0, 10, 0}, drawnEveryFrame);
+    nowAndThen->lineRenderer->AppendGeometry({0, 10, 0}, drawnNowAndThen);  // the draw looks
+    ASSERT_EQ(points(nowAndThen).size(), 5u);
+    EXPECT_EQ(points(nowAndThen), points(everyFrame));
+    EXPECT_NE(points(nowAndThen)[2].y, 0.0f) << "the inner points jitter";
+    ASSERT_EQ(drawnNowAndThen.size(), drawnEveryFrame.size());
+    for (std::size_t i = 0; i < drawnEveryFrame.size(); ++i)
+        EXPECT_EQ(drawnNowAndThen[i].position, drawnEveryFrame[i].position) << i;
+    frames(1);
+    nowAndThen->Redraw();
+    EXPECT_EQ(points(nowAndThen), points(everyFrame)) << "the next frame too";
+
+    frames(1);
+    engine::LineRenderer& left = *nowAndThen->lineRenderer;
+    scene().DestroyImmediate(*nowAndThen);
+    std::vector<engine::ColorVertex> drawn;
+    left.AppendGeometry({0, 10, 0}, drawn);
+    EXPECT_EQ(left.positions, points(everyFrame)) << "the renderer left behind catches up";
 }
 
 TEST_F(PolarTest, ShortLinesDrawNothingButStillKill) {

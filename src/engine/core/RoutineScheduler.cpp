@@ -24,10 +24,8 @@ void RoutineScheduler::Start(Component& owner, Routine routine) {
     task->leaf = handle;
     handle.promise().task = task;
     entries_.push_back({task, Handle<Component>(owner), &owner});
-    // Run at once up to the first wait. The entry may move if the routine starts others, so
-    // step a copy that shares the task.
-    Entry entry = entries_.back();
-    Step(entry);
+    // Run at once up to the first wait; `task` keeps it alive whatever becomes of the entries.
+    Step(*task);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
@@ -35,7 +33,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
         if (entry.ownerKey == &owner && !entry.task->done) {
             entry.task->stopped = true;
             if (!entry.task->running)
-                Finish(entry);
+                Finish(*entry.task);
         }
     }
     Compact();
@@ -47,16 +45,20 @@ void RoutineScheduler::Resume(Phase phase) {
     // Routines started during this walk wait for a later pass: walk what was there before.
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-        Entry entry = entries_[i];
+        const Entry& entry = entries_[i];
         if (entry.task->done || entry.task->stopped)
             continue;
-        if (!entry.owner) {
-            entry.task->stopped = true;
-            Finish(entry);
+        const bool orphaned = !entry.owner;
+        if (!orphaned && !IsDue(*entry.task, phase))
             continue;
+        // What runs now may start routines (moving the entries) or clear them: hold the task.
+        const std::shared_ptr<RoutineTask> task = entry.task;
+        if (orphaned) {
+            task->stopped = true;
+            Finish(*task);
+        } else {
+            Step(*task);
         }
-        if (IsDue(*entry.task, phase))
-            Step(entry);
     }
     --walking_;
     Compact();
@@ -82,18 +84,16 @@ bool RoutineScheduler::IsDue(const RoutineTask& task, Phase phase) const {
     return false;
 }
 
-void RoutineScheduler::Step(Entry& entry) {
-    RoutineTask& task = *entry.task;
+void RoutineScheduler::Step(RoutineTask& task) {
     task.wait = WaitKind::None;
     task.running = true;
     task.leaf.resume();
     task.running = false;
     if (task.done || task.stopped)
-        Finish(entry);
+        Finish(task);
 }
 
-void RoutineScheduler::Finish(Entry& entry) {
-    RoutineTask& task = *entry.task;
+void RoutineScheduler::Finish(RoutineTask& task) {
     if (task.root) {
         // Destroying the root frame destroys the routines it awaits, held in its frame.
         task.root.destroy();
@@ -101,11 +101,13 @@ void RoutineScheduler::Finish(Entry& entry) {
         task.leaf = {};
     }
     task.done = true;
+    compactDue_ = true;
 }
 
 void RoutineScheduler::Compact() {
-    if (walking_ > 0)
+    if (walking_ > 0 || !compactDue_)
         return;
+    compactDue_ = false;
     std::erase_if(entries_, [](const Entry& e) { return e.task->done && !e.task->running; });
 }
 
@@ -117,7 +119,7 @@ std::size_t RoutineScheduler::RunningCount() const {
 void RoutineScheduler::Clear() {
     for (Entry& entry : entries_) {
         if (!entry.task->running)
-            Finish(entry);
+            Finish(*entry.task);
     }
     entries_.clear();
 }

@@ -36,12 +36,13 @@ class RoutineScheduler {
     };
 
     bool IsDue(const RoutineTask& task, Phase phase) const;
-    void Step(Entry& entry);
-    void Finish(Entry& entry);
+    void Step(RoutineTask& task);
+    void Finish(RoutineTask& task);
     void Compact();
 
     std::vector<Entry> entries_;
     int walking_ = 0;
+    bool compactDue_ = false;  // a routine finished since the last compaction
 };
 
 }  // namespace engine

@@ -23,8 +23,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions[static_cast<std::size_t>(index)];
 }
 
-void LineRenderer::AppendGeometry(const Vector3& cameraPosition,
-                                  std::vector<ColorVertex>& out) const {
+void LineRenderer::AppendGeometry(const Vector3& cameraPosition, std::vector<ColorVertex>& out) {
+    if (beforeDraw)
+        beforeDraw(*this);
     const std::size_t n = positions.size();
     if (n < 2)
         return;

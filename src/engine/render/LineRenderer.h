@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,8 +29,12 @@ class LineRenderer : public Component {
     float width() const { return startWidth; }
     void SetWidth(float value) { startWidth = endWidth = value; }
 
+    // Called just before the points are drawn: an owner that moves them every frame can leave
+    // them to be worked out only when they are looked at (a headless run draws nothing).
+    std::function<void(LineRenderer&)> beforeDraw;
+
     // Appends the strip's triangles as seen from `cameraPosition`.
-    void AppendGeometry(const Vector3& cameraPosition, std::vector<ColorVertex>& out) const;
+    void AppendGeometry(const Vector3& cameraPosition, std::vector<ColorVertex>& out);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <cstring>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 
@@ -11,10 +13,11 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-Color Button::TargetTint() const {
+const Color& Button::TargetTint() const {
+    static constexpr Color WHITE = Color::White();
     if (!interactable)
         return disabledColor;
-    return pressed_ ? pressedColor : Color::White();
+    return pressed_ ? pressedColor : WHITE;
 }
 
 void Button::Start() {
@@ -24,9 +27,11 @@ void Button::Start() {
 }
 
 void Button::Update() {
-    Color target = TargetTint();
-    if (tint_ == target)
-        return;  // settled: its graphic shows it already
+    const Color& target = TargetTint();
+    // Settled: its graphic shows it already. The same bits are the common case, and the
+    // cheapest test; equal values in other bits (a zero of the other sign) are settled too.
+    if (std::memcmp(&tint_, &target, sizeof(Color)) == 0 || tint_ == target)
+        return;
     if (fadeDuration <= 0.0f) {
         tint_ = target;
     } else {

@@ -28,7 +28,7 @@ class Button : public Component {
     void Update() override;
 
   private:
-    Color TargetTint() const;
+    const Color& TargetTint() const;
     Color tint_ = Color::White();
     bool pressed_ = false;
 };

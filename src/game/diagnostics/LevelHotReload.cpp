@@ -1,8 +1,9 @@
 #include "game/diagnostics/LevelHotReload.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
-#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -48,6 +49,10 @@ void LevelHotReload::Update() {
     if (sinceCheck_ < CHECK_INTERVAL)
         return;
     sinceCheck_ = 0.0f;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLook_ < REAL_INTERVAL)
+        return;
+    lastLook_ = now;
     Check();
 }
 
@@ -57,16 +62,13 @@ bool LevelHotReload::Check() {
     const engine::Template* current = level ? level->Template() : nullptr;
     if (!current || !manager->LoadedLevel())
         return false;
-    std::error_code error;
-    auto time = std::filesystem::last_write_time(current->file(), error);
-    std::uintmax_t size = error ? 0 : std::filesystem::file_size(current->file(), error);
-    if (error || (time == readTime_ && size == readSize_))
+    FileStamp stamp;
+    if (!Look(current->file(), stamp) || stamp == read_)
         return false;  // not saved since the last look (or being replaced: look again later)
     std::string text;
     if (!ReadFile(current->file(), text))
         return false;
-    readTime_ = time;
-    readSize_ = size;
+    read_ = stamp;
     if (text == text_)
         return false;  // saved as it was
     text_ = text;
@@ -93,6 +95,15 @@ bool LevelHotReload::Check() {
         camera->transform().SetRotation(rotation);
     }
     Report(engine::LogLevel::Info, "reloaded " + current->file());
+    return true;
+}
+
+bool LevelHotReload::Look(const std::string& path, FileStamp& stamp) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    stamp = {static_cast<long long>(info.st_mtim.tv_sec),
+             static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_size)};
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
+#include <chrono>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,18 +12,30 @@ namespace controller {
 // alone; the faults go to the log (and the on-screen panel in a development run).
 class LevelHotReload : public engine::Component {
   public:
-    static constexpr float CHECK_INTERVAL = 0.25f;  // seconds of real time between looks
+    static constexpr float CHECK_INTERVAL = 0.25f;  // seconds of frame time between looks
+    // And of real time: a look is a system call, and headless frames come thousands of times
+    // faster than a designer saves.
+    static constexpr std::chrono::milliseconds REAL_INTERVAL{50};
 
     void Update() override;
     // Looks at the level's file now; true when it was reloaded.
     bool Check();
 
   private:
+    // A file's modification time and size.
+    struct FileStamp {
+        long long seconds = 0;
+        long long nanoseconds = 0;
+        long long size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    // One look at the file, one system call; false when it fails.
+    static bool Look(const std::string& path, FileStamp& stamp);
+
     float sinceCheck_ = 0.0f;
+    std::chrono::steady_clock::time_point lastLook_{};
     std::string text_;  // what the level's file held when last read
-    // Its modification time and size then: while they stand, it is not read again.
-    std::filesystem::file_time_type readTime_{};
-    std::uintmax_t readSize_ = 0;
+    FileStamp read_;    // its stamp then: while it stands, the file is not read again
 };
 
 }  // namespace controller

@@ -48,10 +48,10 @@ void GameLoader::Start() {
 }
 
 void GameLoader::FixedUpdate() {
-    // Transformations register while they start, so walk the list as it stood.
-    auto current = transformations;
-    for (auto& handle : current) {
-        if (transformation::ITransformation* t = handle.get(); t && t->IsWork())
+    // Transformations register while they start, so step only those listed when the walk began.
+    const std::size_t count = transformations.size();
+    for (std::size_t i = 0; i < count && i < transformations.size(); ++i) {
+        if (transformation::ITransformation* t = transformations[i].get(); t && t->IsWork())
             t->Work();
     }
 }

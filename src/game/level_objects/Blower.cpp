@@ -38,8 +38,12 @@ void Blower::Start() {
 }
 
 void Blower::Update() {
+    if (watch_.Unchanged(transform()))
+        return;
     if (transform().position() != lastPosition || transform().rotation() != lastRotation)
         Setup();
+    else
+        watch_.Read();
 }
 
 void Blower::Setup() {
@@ -58,6 +62,7 @@ void Blower::Setup() {
         stream->emission = true;
         stream->Play();
     }
+    watch_.Read();
     const engine::Vector3 origin = transform().position();
     const engine::Vector3 forward = transform().rotation() * engine::math::FORWARD;
     float d = MAX_RANGE;

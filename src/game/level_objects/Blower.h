@@ -9,6 +9,7 @@
 #include "engine/math/Rotation.h"
 #include "game/level_objects/SwitchedTransformation.h"
 #include "game/shared/ICollidable.h"
+#include "game/shared/PoseWatch.h"
 
 namespace engine {
 class ParticleSystem;
@@ -59,6 +60,9 @@ class Blower : public SwitchedTransformation, public ICollidable {
     float SequenceTime(int index) const override {
         return blowerSequence[static_cast<std::size_t>(index)].time;
     }
+
+  private:
+    PoseWatch watch_;  // lastPosition and lastRotation hold the pose last read
 };
 
 }  // namespace interaction

@@ -17,11 +17,22 @@ void ElectricLine::Awake() {
     lineRenderer = GetComponent<engine::LineRenderer>();
     // Its own stream, drawn from the game's: seeded runs repeat, and the jitter leaves the
     // game's stream to the game.
-    random_.Seed(engine::Random::Source().NextUInt());
+    jitter_->random.Seed(engine::Random::Source().NextUInt());
+    if (engine::LineRenderer* line = lineRenderer.get())
+        line->beforeDraw = [jitter = jitter_](engine::LineRenderer& drawn) {
+            jitter->CatchUp(drawn);
+        };
 }
 
 void ElectricLine::Update() {
-    Redraw();
+    Jitter& jitter = *jitter_;
+    if (jitter.unseen)
+        jitter.skipped += jitter.unseen->draws;
+    jitter.unseen.reset();
+    const engine::LineRenderer* line = lineRenderer.get();
+    const int n = line ? line->positionCount() : 0;
+    if (n >= 2)
+        jitter.unseen = Unseen{startPosition, endPosition, 3 * (n - 2)};  // x, y, z per inner point
 }
 
 void ElectricLine::UpdateElectric(const engine::Vector3& start, const engine::Vector3& end) {
@@ -32,28 +43,38 @@ void ElectricLine::UpdateElectric(const engine::Vector3& start, const engine::Ve
     float length = engine::math::Distance(start, end);
     transform().SetLocalScale({0.25f, 1.0f, length * 0.5f});
     transform().SetPosition((start + end) * 0.5f);
-    if (engine::LineRenderer* line = lineRenderer.get())
-        line->positions.resize(static_cast<std::size_t>(std::max(0.0f, std::floor(length / 3.0f))));
-}
-
-void ElectricLine::Redraw() {
     engine::LineRenderer* line = lineRenderer.get();
     if (!line)
         return;
-    const int n = line->positionCount();
-    if (n < 2)
+    const auto count = static_cast<std::size_t>(std::max(0.0f, std::floor(length / 3.0f)));
+    if (count != line->positions.size())
+        Redraw();  // the points kept through the resize are this frame's
+    line->positions.resize(count);
+}
+
+void ElectricLine::Redraw() {
+    if (engine::LineRenderer* line = lineRenderer.get())
+        jitter_->CatchUp(*line);
+}
+
+void ElectricLine::Jitter::CatchUp(engine::LineRenderer& line) {
+    if (!unseen)
         return;
+    for (; skipped > 0; --skipped)
+        random.NextUInt();
+    const int n = line.positionCount();
     for (int i = 0; i < n; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        engine::Vector3 base = engine::math::LerpUnclamped(startPosition, endPosition, t);
+        engine::Vector3 base = engine::math::LerpUnclamped(unseen->start, unseen->end, t);
         if (i > 0 && i < n - 1) {
-            float x = random_.Range(-1.0f, 1.0f);
-            float y = random_.Range(-1.0f, 1.0f);
-            float z = random_.Range(-1.0f, 1.0f);
+            float x = random.Range(-1.0f, 1.0f);
+            float y = random.Range(-1.0f, 1.0f);
+            float z = random.Range(-1.0f, 1.0f);
             base += engine::Vector3(x, y, z);
         }
-        line->SetPosition(i, base);
+        line.SetPosition(i, base);
     }
+    unseen.reset();
 }
 
 void ElectricLine::TriggerAction(player::Player& other) {

@@ -19,6 +19,7 @@ void Polar::PolarSequence::Describe(engine::FieldTable<PolarSequence>& fields) {
 
 void Polar::Start() {
     position = transform().position();
+    watch_.Read();
     locked = requireKey;
     const engine::Template* tmpl = electricLine.get();
     for (const auto& handle : childPolar) {
@@ -57,7 +58,10 @@ void Polar::UpdateElectric() {
 }
 
 void Polar::Update() {
+    if (watch_.Unchanged(transform()))
+        return;
     const engine::Vector3 now = transform().position();
+    watch_.Read();
     if (now == position)
         return;
     if (triggered)

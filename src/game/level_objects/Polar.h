@@ -7,6 +7,7 @@
 #include "engine/data/TemplateRef.h"
 #include "game/level_objects/SwitchedTransformation.h"
 #include "game/shared/ICollidable.h"
+#include "game/shared/PoseWatch.h"
 
 namespace interaction {
 
@@ -51,6 +52,9 @@ class Polar : public SwitchedTransformation, public ICollidable {
     float SequenceTime(int index) const override {
         return polarSequence[static_cast<std::size_t>(index)].time;
     }
+
+  private:
+    PoseWatch watch_;  // `position` holds the pose last read
 };
 
 }  // namespace interaction

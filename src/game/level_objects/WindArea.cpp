@@ -30,7 +30,7 @@ void WindArea::OnTriggerExit(engine::Collider& other) {
 }
 
 void WindArea::FixedUpdate() {
-    if (!on_)
+    if (!on_ || players.empty())
         return;
     const engine::Vector3 force = transform().forward() * power;
     std::vector<int> gone;

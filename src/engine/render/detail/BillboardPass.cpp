@@ -25,7 +25,7 @@ void BillboardPass::Draw(const Camera& camera, const std::vector<LineRenderer*>&
                          const std::vector<ParticleSystem*>& particles) {
     vertices_.clear();
     const Transform& eye = camera.transform();
-    for (const LineRenderer* line : lines)
+    for (LineRenderer* line : lines)
         line->AppendGeometry(eye.position(), vertices_);
     for (ParticleSystem* system : particles)
         system->AppendGeometry(eye.right(), eye.up(), vertices_);
