@@ -128,20 +128,30 @@ TEST_F(ContactEventTest, ManyVolumesOverOneMovingDiscAreEnteredInPairOrder) {
 }
 
 TEST_F(ContactEventTest, TriggerOnAChildOfABodyTellsItsOwnObjectAndTheBody) {
-    Box("Wall", {0, 0, 0}, {1, 1, 1});
-    Rigidbody& disc = Disc("Disc", {3, 0, 0}, false);
-    Log(disc.gameObject());
-    engine::GameObject& heart = scene().CreateGameObject("Heart", &disc.transform());
-    auto& core = heart.AddComponent<engine::CylinderCollider>();
-    core.isTrigger = true;
-    core.radius = 0.6f;  // reaches past the disc's rim
-    Log(heart);
-    disc.SetVelocity({-10, 0, 0});
-    Steps(25);
-    EXPECT_EQ(Count("Heart enter Wall"), 1);
-    EXPECT_EQ(Count("Disc enter Wall"), 1) << "the body's object hears of its child trigger";
-    EXPECT_EQ(Count("Disc hit Wall"), 1);
-    EXPECT_EQ(Count("Heart hit"), 0);
+    // The body there first, or switched on only after its trigger came.
+    for (bool bodyLater : {false, true}) {
+        SCOPED_TRACE(bodyLater ? "body switched on later" : "body there first");
+        journal.clear();
+        engine::GameObject& wall = Box("Wall", {0, 0, 0}, {1, 1, 1});
+        Rigidbody& disc = Disc("Disc", {3, 0, 0}, false);
+        Log(disc.gameObject());
+        disc.SetEnabled(!bodyLater);
+        engine::GameObject& heart = scene().CreateGameObject("Heart", &disc.transform());
+        auto& core = heart.AddComponent<engine::CylinderCollider>();
+        core.isTrigger = true;
+        core.radius = 0.6f;  // reaches past the disc's rim
+        Log(heart);
+        Steps(2);
+        disc.SetEnabled(true);
+        disc.SetVelocity({-10, 0, 0});
+        Steps(25);
+        EXPECT_EQ(Count("Heart enter Wall"), 1);
+        EXPECT_EQ(Count("Disc enter Wall"), 1) << "the body's object hears of its child trigger";
+        EXPECT_EQ(Count("Disc hit Wall"), 1);
+        EXPECT_EQ(Count("Heart hit"), 0);
+        scene().DestroyImmediate(wall);
+        scene().DestroyImmediate(disc.gameObject());
+    }
 }
 
 TEST_F(ContactEventTest, NothingHappensBetweenObjectsWithoutABodyButKinematicBodiesCount) {

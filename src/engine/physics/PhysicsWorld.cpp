@@ -158,7 +158,8 @@ void PhysicsWorld::MarkForBuild(Collider& collider) {
     }
 }
 
-// A body entering or leaving changes what its colliders are: parts, statics or triggers on it.
+// A body leaving changes what its colliders are: statics or triggers without it. (One entering
+// makes them its parts or triggers on it as it is built: see BuildBody.)
 void PhysicsWorld::MarkCollidersUnder(Rigidbody& body) {
     for (Collider* collider : body.gameObject().GetComponentsInChildren<Collider>())
         MarkForBuild(*collider);
@@ -186,7 +187,6 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.world_ = this;
     bullet_->bodies.Add(body);
     MarkForBuild(body);
-    MarkCollidersUnder(body);
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -286,9 +286,12 @@ void PhysicsWorld::BuildObjects() {
 void PhysicsWorld::BuildBody(Rigidbody& body) {
     std::vector<Collider*> parts;
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
-        if (c->world_ == this && !c->isTrigger && c->attachedRigidbody() == &body) {
+        if (c->world_ != this || c->attachedRigidbody() != &body)
+            continue;
+        if (c->isTrigger)
+            MarkForBuild(*c);  // to ride on the body
+        else
             parts.push_back(c);
-        }
     }
     if (PhysicsObject* current = body.object_) {
         bool same = current->parts.size() == parts.size() &&

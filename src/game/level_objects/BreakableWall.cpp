@@ -51,17 +51,28 @@ engine::Rigidbody* BreakableWall::Fragment::Throw(engine::GameObject& piece,
     return body;
 }
 
+namespace {
+
+// Appends the pieces `piece` splits into over `rate` more halvings, depth first; the piece
+// itself when there are none left.
+void ExplodeInto(const BreakableWall::Fragment& piece, int rate,
+                 std::vector<BreakableWall::Fragment>& out) {
+    if (rate <= 0) {
+        out.push_back(piece);
+        return;
+    }
+    for (const BreakableWall::Fragment& child : piece.Split())
+        ExplodeInto(child, rate - 1, out);
+}
+
+}  // namespace
+
 std::vector<BreakableWall::Fragment> BreakableWall::Explode(const Fragment& parent, int rate) {
     std::vector<Fragment> result;
     if (rate <= 0)
         return result;
-    for (const Fragment& child : parent.Split()) {
-        std::vector<Fragment> sub = Explode(child, rate - 1);
-        if (sub.empty())
-            result.push_back(child);
-        else
-            result.insert(result.end(), sub.begin(), sub.end());
-    }
+    for (const Fragment& child : parent.Split())
+        ExplodeInto(child, rate - 1, result);
     return result;
 }
 
@@ -99,6 +110,7 @@ void BreakableWall::WallCollideAction(player::Player& other) {
         engine::Vector3 hitFrom = other.transform().position();
         std::vector<Fragment> plan = Explode(root, RATE);
         std::vector<engine::Rigidbody*> bodies;
+        bodies.reserve(pieces_.size());
         for (std::size_t i = 0; i < std::min(plan.size(), pieces_.size()); ++i) {
             engine::GameObject* piece = pieces_[i].get();
             engine::Rigidbody* body = piece ? plan[i].Throw(*piece, hitFrom) : nullptr;

@@ -9,8 +9,15 @@
 
 namespace engine {
 
-std::vector<ContactBegin> ContactTracker::Update(btDispatcher& dispatcher) {
-    DropPairsOf(forgotten_, touching_);
+ContactTracker::ContactTracker() {
+    // Room for a busy step (a shattered wall's pieces landing at once), so that the buffers do
+    // not grow in the middle of play.
+    hits_.reserve(RESERVED_PAIRS * 2);
+    touching_.reserve(RESERVED_PAIRS);
+    now_.reserve(RESERVED_PAIRS);
+}
+
+void ContactTracker::CollectHits(btDispatcher& dispatcher) {
     hits_.clear();
     for (int m = 0, count = dispatcher.getNumManifolds(); m < count; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
@@ -32,26 +39,32 @@ std::vector<ContactBegin> ContactTracker::Update(btDispatcher& dispatcher) {
                 normal = -normal;
             Vector3 point =
                 FromBullet((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f);
-            hits_.push_back({pair, point, normal, cp.getDistance()});
+            int order = static_cast<int>(hits_.size());
+            hits_.push_back({pair, point, normal, cp.getDistance(), order});
         }
     }
-    // Manifolds come in a deterministic order; the stable sort keeps it within a pair.
-    std::stable_sort(hits_.begin(), hits_.end(),
-                     [](const Hit& l, const Hit& r) { return l.pair < r.pair; });
+    // Manifolds come in a deterministic order; within a pair the hits keep it.
+    std::sort(hits_.begin(), hits_.end(), [](const Hit& l, const Hit& r) {
+        return l.pair < r.pair || (l.pair == r.pair && l.order < r.order);
+    });
+}
 
+std::vector<ContactBegin> ContactTracker::Update(btDispatcher& dispatcher) {
+    DropPairsOf(forgotten_, touching_);
+    CollectHits(dispatcher);
     std::vector<ContactBegin> begins;
     now_.clear();
-    for (const Hit& hit : hits_) {
-        if (!now_.empty() && now_.back() == hit.pair) {
-            if (!begins.empty() && begins.back().pair == hit.pair) {
-                begins.back().points.push_back(hit.ToContact());
-            }
-            continue;
+    for (auto run = hits_.begin(); run != hits_.end();) {
+        auto end =
+            std::find_if(run, hits_.end(), [&](const Hit& h) { return !(h.pair == run->pair); });
+        now_.push_back(run->pair);
+        if (!std::binary_search(touching_.begin(), touching_.end(), run->pair)) {
+            ContactBegin& begin = begins.emplace_back(ContactBegin{run->pair, {}});
+            begin.points.reserve(static_cast<std::size_t>(end - run));
+            for (auto hit = run; hit != end; ++hit)
+                begin.points.push_back(hit->ToContact());
         }
-        now_.push_back(hit.pair);
-        if (!std::binary_search(touching_.begin(), touching_.end(), hit.pair)) {
-            begins.push_back({hit.pair, {hit.ToContact()}});
-        }
+        run = end;
     }
     touching_.swap(now_);
     return begins;

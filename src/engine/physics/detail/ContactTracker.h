@@ -24,6 +24,8 @@ class ContactTracker {
   public:
     static constexpr float TOUCH_DISTANCE = 0.001f;
 
+    ContactTracker();
+
     // Reads the manifolds left by a step; returns the new pairs in pair order.
     std::vector<ContactBegin> Update(btDispatcher& dispatcher);
     // A collider left the world: forget it, so that it begins afresh if it comes back.
@@ -34,13 +36,21 @@ class ContactTracker {
     }
 
   private:
+    // Touching pairs the buffers hold before they grow.
+    static constexpr std::size_t RESERVED_PAIRS = 64;
+
     struct Hit {
         ColliderPair pair;
         Vector3 point;
         Vector3 normal;
         float separation;
+        int order;  // among the step's hits, as the manifolds gave them
         ContactPoint ToContact() const { return {point, normal, separation, pair.a, pair.b}; }
     };
+
+    // Fills hits_ with the step's touching points, sorted by pair.
+    void CollectHits(btDispatcher& dispatcher);
+
     std::vector<Hit> hits_;
     std::vector<ColliderPair> touching_;  // sorted
     std::vector<ColliderPair> now_;

@@ -121,9 +121,9 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
             !body->getBroadphaseHandle()) {
             continue;
         }
-        btTransform predicted;
-        body->predictIntegratedTransform(timeStep, predicted);
-        btVector3 motion = predicted.getOrigin() - body->getWorldTransform().getOrigin();
+        // Where Bullet's integration will take the origin (its rotation is not needed here).
+        const btVector3& origin = body->getWorldTransform().getOrigin();
+        btVector3 motion = (origin + body->getLinearVelocity() * timeStep) - origin;
         btVector3 lo, hi, lo1, hi1;
         body->getCollisionShape()->getAabb(body->getWorldTransform(), lo, hi);
         lo1 = lo + motion;

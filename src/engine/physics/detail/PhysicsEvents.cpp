@@ -27,10 +27,10 @@ Rigidbody* BodyOf(const Collider& collider) {
 }
 
 // Tells each enabled component in turn, as long as the event still holds (an earlier
-// component may have taken one side out of the world).
+// component may have taken one side out of the world). `components` is scratch space.
 template <class Hook, class Holds>
-void Send(GameObject& object, Hook hook, Holds holds) {
-    std::vector<Handle<Component>> components;
+void Send(GameObject& object, Hook hook, Holds holds, std::vector<Handle<Component>>& components) {
+    components.clear();
     for (std::size_t i = 1; i < object.components().size(); ++i) {
         components.emplace_back(object.components()[i].get());
     }
@@ -47,6 +47,8 @@ void Send(GameObject& object, Hook hook, Holds holds) {
 PhysicsEvents::PhysicsEvents(const PhysicsWorld& world, const std::vector<ContactBegin>& begins,
                              const TriggerChanges& triggers)
     : world_(world) {
+    collisions_.reserve(2 * begins.size());
+    triggers_.reserve(2 * (triggers.exits.size() + triggers.enters.size()));
     for (const ContactBegin& begin : begins) {
         AddCollision(begin, true);
         AddCollision(begin, false);
@@ -89,13 +91,14 @@ bool PhysicsEvents::InWorld(const Handle<Collider>& collider) const {
     return collider && world_.Contains(*collider);
 }
 
-void PhysicsEvents::Deliver() const {
+void PhysicsEvents::Deliver() {
     for (const CollisionEvent& event : collisions_) {
         auto holds = [&] { return InWorld(event.self) && InWorld(event.other); };
         if (!event.receiver)
             continue;
         Send(
-            *event.receiver, [&](Component& c) { c.OnCollisionEnter(event.collision); }, holds);
+            *event.receiver, [&](Component& c) { c.OnCollisionEnter(event.collision); }, holds,
+            components_);
     }
     for (const TriggerEvent& event : triggers_) {
         auto holds = [&] { return InWorld(event.self) && InWorld(event.other); };
@@ -104,10 +107,12 @@ void PhysicsEvents::Deliver() const {
                 continue;
             if (event.enter) {
                 Send(
-                    *receiver, [&](Component& c) { c.OnTriggerEnter(*event.other); }, holds);
+                    *receiver, [&](Component& c) { c.OnTriggerEnter(*event.other); }, holds,
+                    components_);
             } else {
                 Send(
-                    *receiver, [&](Component& c) { c.OnTriggerExit(*event.other); }, holds);
+                    *receiver, [&](Component& c) { c.OnTriggerExit(*event.other); }, holds,
+                    components_);
             }
         }
     }

@@ -18,7 +18,7 @@ class PhysicsEvents {
   public:
     PhysicsEvents(const PhysicsWorld& world, const std::vector<ContactBegin>& begins,
                   const TriggerChanges& triggers);
-    void Deliver() const;
+    void Deliver();
 
   private:
     struct CollisionEvent {
@@ -41,6 +41,7 @@ class PhysicsEvents {
     const PhysicsWorld& world_;
     std::vector<CollisionEvent> collisions_;
     std::vector<TriggerEvent> triggers_;
+    std::vector<Handle<Component>> components_;  // the receiver's, while it is told
 };
 
 }  // namespace engine
