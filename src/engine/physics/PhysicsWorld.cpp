@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -42,6 +43,12 @@ const Pose& OwnerPose(PhysicsObject& object, const Transform& transform) {
         object.ownerSeen = Transform::StampCount();
     }
     return object.owner;
+}
+
+// Bitwise, so that a value that compares equal but is not the same (-0 and 0) counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Whether a static collider or a trigger stands, and is shaped, as it was last placed (its
@@ -398,7 +405,15 @@ bool PhysicsWorld::SyncBody(PhysicsObject& object) {
     bool reshaped = false;
     for (std::size_t i = 0; i < object.parts.size(); ++i) {
         auto& part = object.parts[i];
-        PartPlacement placement = PartPlacement::InBody(*part.collider, body.transform(), pose);
+        const Collider& collider = *part.collider;
+        std::optional<PhysicsObject::Part::Inputs> inputs;
+        if (&collider.gameObject() == &body.gameObject()) {
+            inputs = {pose.scale, collider.center, collider.ShapeFieldValues()};
+            if (part.placedFrom && SameBits(*part.placedFrom, *inputs))
+                continue;
+        }
+        part.placedFrom = inputs;
+        PartPlacement placement = PartPlacement::InBody(collider, body.transform(), pose);
         if (!(placement.pose == part.offset)) {
             part.offset = placement.pose;
             if (!object.compound)

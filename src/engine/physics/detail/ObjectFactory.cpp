@@ -19,7 +19,8 @@ std::unique_ptr<PhysicsObject> SinglePart(PhysicsObject::Kind kind, Collider& co
     object->layer = collider.gameObject().layer();
     object->isTrigger = collider.isTrigger;
     PartPlacement placement = PartPlacement::InWorld(collider);
-    object->parts.push_back({&collider, placement.spec, {}, ShapeFactory::Create(placement.spec)});
+    object->parts.push_back(
+        {&collider, placement.spec, {}, ShapeFactory::Create(placement.spec), std::nullopt});
     object->synced = placement.pose;
     return object;
 }
@@ -49,8 +50,8 @@ std::unique_ptr<PhysicsObject> ObjectFactory::Body(Rigidbody& body,
     for (Collider* collider : colliders) {
         PartPlacement placement =
             PartPlacement::InBody(*collider, body.transform(), object->synced);
-        object->parts.push_back(
-            {collider, placement.spec, placement.pose, ShapeFactory::Create(placement.spec)});
+        object->parts.push_back({collider, placement.spec, placement.pose,
+                                 ShapeFactory::Create(placement.spec), std::nullopt});
     }
     if (NeedsCompound(object->parts)) {
         object->compound = std::make_unique<btCompoundShape>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -32,6 +33,14 @@ struct PhysicsObject {
         ShapeSpec spec;
         Pose offset;  // in the collision object's frame (Body only)
         std::unique_ptr<btCollisionShape> shape;
+        // What a part on the body's own object was last placed from: its spec and offset follow
+        // from these alone, so while they hold the same bits the part stays as it is.
+        struct Inputs {
+            Vector3 bodyScale{0, 0, 0};
+            Vector3 center{0, 0, 0};
+            std::array<float, 3> shape{};
+        };
+        std::optional<Inputs> placedFrom;
     };
 
     Kind kind = Kind::Static;
