@@ -441,11 +441,15 @@ void Scene::Frame(float unscaledDeltaTime) {
 }
 
 void Scene::DestroyDue() {
+    // Most frames nothing is due: look before sorting the entries out.
+    auto isDue = [](const DelayedDestroy& entry) { return entry.at <= Time::time; };
+    if (std::none_of(delayed_.begin(), delayed_.end(), isDue))
+        return;
     // Destroying may schedule more destruction; those wait for the next frame.
     std::vector<DelayedDestroy> due;
     std::vector<DelayedDestroy> later;
     for (auto& entry : delayed_) {
-        (entry.at <= Time::time ? due : later).push_back(entry);
+        (isDue(entry) ? due : later).push_back(std::move(entry));
     }
     delayed_ = std::move(later);
     for (auto& entry : due) {
