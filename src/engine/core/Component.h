@@ -90,6 +90,14 @@ class Component : public Object {
 
 namespace engine {
 
+// Inline: per-frame code asks for these many times a frame.
+inline Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+inline Scene& Component::scene() const {
+    return gameObject_->scene();
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
