@@ -326,6 +326,7 @@ TEST_F(SceneObjects, WorldPosesFollowEveryChangeUpTheChain) {
         c.root->SetLocalPosition({0, 0, 5});
         c.mid->SetLocalRotation(engine::math::Euler(0, 90, 0));
         c.mid->SetLocalScale({2, 2, 2});
+        c.leaf->SetLocalPosition({1, 2, 0});
     };
     Chain edited = make("edited");
     Chain fresh = make("fresh");
@@ -340,7 +341,7 @@ TEST_F(SceneObjects, WorldPosesFollowEveryChangeUpTheChain) {
     edited.leaf->SetParent(edited.root, false);
     fresh.leaf->SetParent(fresh.root, false);
     EXPECT_EQ(edited.leaf->position(), fresh.leaf->position());
-    EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 0, 5}), 0.0f, 1e-6f);
+    EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 2, 5}), 0.0f, 1e-6f);
 }
 
 TEST_F(SceneObjects, RootsTakenAwayInAnyOrderLeaveTheRestInOrderAndNewOnesLast) {

@@ -26,7 +26,11 @@ Matrix4 Transform::worldToLocalMatrix() const {
 Vector3 Transform::position() const {
     if (!parent_)
         return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+    if (positionSeen_ == 0 || ChainStamp() > positionSeen_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionSeen_ = stampCount_;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {

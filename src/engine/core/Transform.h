@@ -91,12 +91,14 @@ class Transform : public Component {
 
     inline static std::uint64_t stampCount_ = 0;
     std::uint64_t stamp_ = ++stampCount_;
-    // localToWorldMatrix and rotation as last derived, when the stamp count stood at
-    // worldSeen_ and rotationSeen_ (0: never).
+    // localToWorldMatrix, rotation and position as last derived, when the stamp count stood at
+    // worldSeen_, rotationSeen_ and positionSeen_ (0: never).
     mutable Matrix4 world_{1.0f};
     mutable std::uint64_t worldSeen_ = 0;
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable std::uint64_t rotationSeen_ = 0;
+    mutable Vector3 worldPosition_{0, 0, 0};
+    mutable std::uint64_t positionSeen_ = 0;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
