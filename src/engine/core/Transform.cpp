@@ -19,6 +19,12 @@ Matrix4 Transform::localToWorldMatrix() const {
     return world_;
 }
 
+void Transform::StampTree(std::uint64_t stamp) {
+    chainStamp_ = stamp;
+    for (Transform* child : children_)
+        child->StampTree(stamp);
+}
+
 Matrix4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }

@@ -76,21 +76,20 @@ class Transform : public Component {
     // was derived.
     static std::uint64_t StampCount() { return stampCount_; }
     // The latest stamp of this transform and its parents.
-    std::uint64_t ChainStamp() const {
-        std::uint64_t latest = stamp_;
-        for (const Transform* t = parent_; t; t = t->parent_)
-            latest = latest > t->stamp_ ? latest : t->stamp_;
-        return latest;
-    }
+    std::uint64_t ChainStamp() const { return chainStamp_; }
 
   private:
     friend class Scene;
     friend class GameObject;
 
-    void Touch() { stamp_ = ++stampCount_; }
+    // The new stamp is the latest of every chain through this transform: it is handed down to
+    // all below, so that reading a chain's stamp, which happens far more often, walks nothing.
+    void Touch() { StampTree(++stampCount_); }
+    void StampTree(std::uint64_t stamp);
 
     inline static std::uint64_t stampCount_ = 0;
-    std::uint64_t stamp_ = ++stampCount_;
+    // A new transform's stamp is the latest of all, whatever parent it is given.
+    std::uint64_t chainStamp_ = ++stampCount_;
     // localToWorldMatrix, rotation and position as last derived, when the stamp count stood at
     // worldSeen_, rotationSeen_ and positionSeen_ (0: never).
     mutable Matrix4 world_{1.0f};
