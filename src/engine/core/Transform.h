@@ -32,9 +32,19 @@ class Transform : public Component {
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
 
-    Vector3 position() const;
+    // World values are derived again only after this transform or a parent changed; reading
+    // one that holds costs no call (they are asked for every frame of things that stand still).
+    Vector3 position() const {
+        if (!parent_)
+            return localPosition_;
+        return Holds(positionSeen_) ? worldPosition_ : DerivePosition();
+    }
     void SetPosition(const Vector3& world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!parent_)
+            return localRotation_;
+        return Holds(rotationSeen_) ? worldRotation_ : DeriveRotation();
+    }
     void SetRotation(const Quaternion& world);
     Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
@@ -84,8 +94,16 @@ class Transform : public Component {
 
     // The new stamp is the latest of every chain through this transform: it is handed down to
     // all below, so that reading a chain's stamp, which happens far more often, walks nothing.
-    void Touch() { StampTree(++stampCount_); }
-    void StampTree(std::uint64_t stamp);
+    void Touch() {
+        chainStamp_ = ++stampCount_;
+        if (!children_.empty())
+            StampChildren();
+    }
+    void StampChildren();
+    // Whether a world value derived when the stamp count stood at `seen` still holds.
+    bool Holds(std::uint64_t seen) const { return seen != 0 && chainStamp_ <= seen; }
+    Vector3 DerivePosition() const;
+    Quaternion DeriveRotation() const;
 
     inline static std::uint64_t stampCount_ = 0;
     // A new transform's stamp is the latest of all, whatever parent it is given.
