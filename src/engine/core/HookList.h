@@ -50,6 +50,7 @@ class HookList {
         if (!stale_ && at >= seatedEnd_ && at >= walkEnd_) {
             seat = seats_.size();
             seats_.push_back(&component);
+            seatSlots_.push_back(at);
             seatedEnd_ = at + 1;
             return;
         }
@@ -78,11 +79,10 @@ class HookList {
             Component* c = seats_[k];
             if (!c || !c->started_)
                 continue;
-            const std::size_t at = c->hookSlots_[listed_.slot()];
             hook(*c);
             if (stale_) {
                 // One was enabled that has no seat: the slots still ahead, one by one.
-                for (std::size_t i = at + 1; i < end; ++i) {
+                for (std::size_t i = seatSlots_[k] + 1; i < end; ++i) {
                     Component* next = items[i];
                     if (next && next->started_ && Runs(*next))
                         hook(*next);
@@ -100,6 +100,7 @@ class HookList {
     void LayOut() {
         const std::vector<Component*>& items = listed_.items();
         seats_.clear();
+        seatSlots_.clear();
         seatedEnd_ = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             Component* c = items[i];
@@ -111,16 +112,18 @@ class HookList {
                 continue;
             seat = seats_.size();
             seats_.push_back(c);
+            seatSlots_.push_back(i);
             seatedEnd_ = i + 1;
         }
         stale_ = false;
     }
 
     ComponentList listed_;
-    std::vector<Component*> seats_;  // nullptr: an empty seat
-    std::size_t seatedEnd_ = 0;      // one past the slot of the last seated component
-    std::size_t walkEnd_ = 0;        // during a walk, the list's length when it began
-    bool stale_ = false;             // the seats miss an enabled component
+    std::vector<Component*> seats_;       // nullptr: an empty seat
+    std::vector<std::size_t> seatSlots_;  // each seat's slot in the list
+    std::size_t seatedEnd_ = 0;           // one past the slot of the last seated component
+    std::size_t walkEnd_ = 0;             // during a walk, the list's length when it began
+    bool stale_ = false;                  // the seats miss an enabled component
 };
 
 }  // namespace engine
