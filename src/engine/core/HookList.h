@@ -11,11 +11,11 @@ namespace engine {
 // The components whose per-step hook (FixedUpdate, Update or LateUpdate) is called, in the order
 // they joined, and the walk that calls them. Beside the list runs a row of seats: in the same
 // order, one for each component that was enabled when the row was laid out or joined it since,
-// filled while that component is enabled (one that is going leaves the list before any walk goes
-// on). The walk goes over the seats, so what is switched off (a hidden page) costs nothing a
-// frame, and a component switched off and on again takes back its own seat. One enabled without
-// a seat is seated at the end when it came last; otherwise the row is laid out again before the
-// next walk.
+// filled while that component is started and enabled (one that is going leaves the list before
+// any walk goes on). The walk goes over the seats, so what is switched off (a hidden page) costs
+// nothing a frame, and a component switched off and on again takes back its own seat. One enabled
+// without a seat is seated at the end when it came last; otherwise the row is laid out again before
+// the next walk.
 class HookList {
   public:
     explicit HookList(int slot) : listed_(slot) {}
@@ -42,19 +42,26 @@ class HookList {
             return;
         std::size_t& seat = component.seats_[listed_.slot()];
         if (seat != Component::UNLISTED) {
-            seats_[seat] = &component;
+            if (component.started_)
+                seats_[seat] = &component;
             return;
         }
         // During a walk, one that was listed before it began is owed its call in this walk, which
         // a seat at the end would not get.
         if (!stale_ && at >= seatedEnd_ && at >= walkEnd_) {
             seat = seats_.size();
-            seats_.push_back(&component);
+            seats_.push_back(component.started_ ? &component : nullptr);
             seatSlots_.push_back(at);
             seatedEnd_ = at + 1;
             return;
         }
         stale_ = true;
+    }
+    // An enabled component was started.
+    void Started(Component& component) {
+        const std::size_t seat = component.seats_[listed_.slot()];
+        if (seat != Component::UNLISTED)
+            seats_[seat] = &component;
     }
     // A listed component was disabled.
     void Disabled(Component& component) {
@@ -77,7 +84,7 @@ class HookList {
         walkEnd_ = end;
         for (std::size_t k = 0; k < seated; ++k) {
             Component* c = seats_[k];
-            if (!c || !c->started_)
+            if (!c)
                 continue;
             hook(*c);
             if (stale_) {
@@ -96,7 +103,8 @@ class HookList {
   private:
     static bool Runs(const Component& c) { return c.enabledState_ && !c.destroying_; }
 
-    // Seats, in order, every listed component that is enabled and not going; the rest lose theirs.
+    // Seats, in order, every listed component that is enabled and not going, filling the seats
+    // of those started; the rest lose theirs.
     void LayOut() {
         const std::vector<Component*>& items = listed_.items();
         seats_.clear();
@@ -111,7 +119,7 @@ class HookList {
             if (!Runs(*c))
                 continue;
             seat = seats_.size();
-            seats_.push_back(c);
+            seats_.push_back(c->started_ ? c : nullptr);
             seatSlots_.push_back(i);
             seatedEnd_ = i + 1;
         }

@@ -354,6 +354,8 @@ void Scene::RunPendingStarts() {
             if (!c || c->started_ || !c->enabledState_ || c->destroying_)
                 continue;
             c->started_ = true;
+            for (HookList& hook : hooks_)
+                hook.Started(*c);
             c->Start();
         }
     }
