@@ -338,10 +338,19 @@ TEST_F(SceneObjects, WorldPosesFollowEveryChangeUpTheChain) {
     EXPECT_EQ(edited.leaf->rotation(), fresh.leaf->rotation());
     EXPECT_EQ(edited.leaf->localToWorldMatrix(), fresh.leaf->localToWorldMatrix());
 
+    // A change at the top alone reaches two levels down.
+    edited.root->SetLocalPosition({0, 0, 7});
+    fresh.root->SetLocalPosition({0, 0, 7});
+    Chain late = make("late");
+    edit(late);
+    late.root->SetLocalPosition({0, 0, 7});
+    EXPECT_EQ(edited.leaf->position(), late.leaf->position());
+    EXPECT_EQ(edited.leaf->localToWorldMatrix(), late.leaf->localToWorldMatrix());
+
     edited.leaf->SetParent(edited.root, false);
     fresh.leaf->SetParent(fresh.root, false);
     EXPECT_EQ(edited.leaf->position(), fresh.leaf->position());
-    EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 2, 5}), 0.0f, 1e-6f);
+    EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 2, 7}), 0.0f, 1e-6f);
 }
 
 TEST_F(SceneObjects, RootsTakenAwayInAnyOrderLeaveTheRestInOrderAndNewOnesLast) {
