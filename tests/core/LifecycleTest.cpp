@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -55,6 +56,26 @@ TEST_F(Lifecycle, FirstActivationOnceBeforeFirstFixedAndFrameCalls) {
     Step(1, 0.02f);
     EXPECT_THAT(journal, ElementsAre("a:OnDisable", "a:OnEnable", "a:FixedUpdate", "a:Update",
                                      "a:LateUpdate"));
+}
+
+// Made during Update: its first LateUpdate waits for its Start, which comes with the next frame.
+TEST_F(Lifecycle, MadeDuringUpdateStartsBeforeAnyOfItsFrameCalls) {
+    struct Spawner : Component {
+        std::vector<std::string>* journal = nullptr;
+        bool spawned = false;
+        void Update() override {
+            if (std::exchange(spawned, true))
+                return;
+            auto& made = scene().CreateGameObject("b").AddComponent<Recorder>();
+            made.journal = journal;
+            made.tag = "b";
+        }
+    };
+    scene().CreateGameObject("a").AddComponent<Spawner>().journal = &journal;
+    Step(1, 0.02f);
+    EXPECT_THAT(journal, ElementsAre());
+    Step(1, 0.02f);
+    EXPECT_THAT(journal, ElementsAre("b:Start", "b:FixedUpdate", "b:Update", "b:LateUpdate"));
 }
 
 TEST_F(Lifecycle, CreatedThenSwitchedOnWithAwakeBeforeOnEnable) {

@@ -170,6 +170,95 @@ TEST_F(SceneObjects, ComponentsSwitchedOffAndOnAgainKeepTheirPlaceInTheWalk) {
     EXPECT_THAT(frame(), ElementsAre("update w", "update x", "update y", "update z"));
 }
 
+// Switches objects on or off during its own Update, once each.
+struct Switcher : UpdateOnly {
+    std::vector<std::pair<GameObject*, bool>> switches;
+    void Update() override {
+        UpdateOnly::Update();
+        for (auto [object, active] : switches)
+            object->SetActive(active);
+        switches.clear();
+    }
+};
+
+// What is switched on or off during the walk counts for the places still ahead of it: also for
+// a component that lost its place in the walk while switched off (the walk was laid out again
+// after another component left) and comes after every component still in it.
+TEST_F(SceneObjects, SwitchingDuringTheWalkCountsForThePlacesAheadOfIt) {
+    std::vector<std::string> journal;
+    std::vector<GameObject*> objects;
+    auto& switcher = scene().CreateGameObject("s").AddComponent<Switcher>();
+    switcher.journal = &journal;
+    for (const char* name : {"a", "b", "c", "z"}) {
+        objects.push_back(&scene().CreateGameObject(name));
+        objects.back()->AddComponent<UpdateOnly>().journal = &journal;
+    }
+    GameObject* a = objects[0];
+    GameObject* b = objects[1];
+    GameObject* c = objects[2];
+    GameObject* z = objects[3];
+    auto frame = [&] {
+        journal.clear();
+        Step(1);
+        return journal;
+    };
+    EXPECT_THAT(frame(), ElementsAre("update s", "update a", "update b", "update c", "update z"));
+    switcher.switches = {{b, false}, {a, false}};
+    EXPECT_THAT(frame(), ElementsAre("update s", "update c", "update z"));
+    switcher.switches = {{a, true}, {b, true}};
+    EXPECT_THAT(frame(), ElementsAre("update s", "update a", "update b", "update c", "update z"));
+
+    z->SetActive(false);
+    scene().DestroyImmediate(*c);
+    EXPECT_THAT(frame(), ElementsAre("update s", "update a", "update b"));
+    switcher.switches = {{z, true}};
+    EXPECT_THAT(frame(), ElementsAre("update s", "update a", "update b", "update z"));
+    EXPECT_THAT(frame(), ElementsAre("update s", "update a", "update b", "update z"));
+}
+
+// Takes its object's name into the journal for each Update and pause.
+struct Noter : Component {
+    std::vector<std::string>* journal = nullptr;
+    void Update() override { journal->push_back(gameObject().name()); }
+    void OnApplicationPause(bool /*paused*/) override {
+        journal->push_back("paused " + gameObject().name());
+    }
+};
+
+// Components leaving from the front, the middle and the back over several frames, with others
+// joining, leave the rest walked in the order they came, each in its own place.
+TEST_F(SceneObjects, ComponentsLeavingFrameAfterFrameLeaveTheRestInOrder) {
+    std::vector<std::string> journal;
+    std::vector<Component*> made;
+    auto add = [&](const char* name) {
+        auto& noter = scene().CreateGameObject(name).AddComponent<Noter>();
+        noter.journal = &journal;
+        made.push_back(&noter);
+    };
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        add(name);
+    auto frame = [&] {
+        journal.clear();
+        Step(1);
+        return journal;
+    };
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c", "d", "e"));
+    scene().DestroyImmediate(*made[2]);
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "d", "e"));
+    scene().DestroyImmediate(*made[0]);
+    add("f");
+    EXPECT_THAT(frame(), ElementsAre("b", "d", "e", "f"));
+    scene().DestroyImmediate(*made[4]);
+    scene().DestroyImmediate(*made[1]);
+    add("g");
+    EXPECT_THAT(frame(), ElementsAre("d", "f", "g"));
+    scene().DestroyImmediate(*made[3]);
+    EXPECT_THAT(frame(), ElementsAre("f", "g"));
+    journal.clear();
+    scene().SendApplicationPause(true);
+    EXPECT_THAT(journal, ElementsAre("paused f", "paused g"));
+}
+
 // Deactivates itself in Awake, as placeholder objects do.
 struct HidesItself : Component {
     int enables = 0;
@@ -237,6 +326,7 @@ TEST_F(SceneObjects, WorldPosesFollowEveryChangeUpTheChain) {
         c.root->SetLocalPosition({0, 0, 5});
         c.mid->SetLocalRotation(engine::math::Euler(0, 90, 0));
         c.mid->SetLocalScale({2, 2, 2});
+        c.leaf->SetLocalPosition({1, 2, 0});
     };
     Chain edited = make("edited");
     Chain fresh = make("fresh");
@@ -248,10 +338,19 @@ TEST_F(SceneObjects, WorldPosesFollowEveryChangeUpTheChain) {
     EXPECT_EQ(edited.leaf->rotation(), fresh.leaf->rotation());
     EXPECT_EQ(edited.leaf->localToWorldMatrix(), fresh.leaf->localToWorldMatrix());
 
+    // A change at the top alone reaches two levels down.
+    edited.root->SetLocalPosition({0, 0, 7});
+    fresh.root->SetLocalPosition({0, 0, 7});
+    Chain late = make("late");
+    edit(late);
+    late.root->SetLocalPosition({0, 0, 7});
+    EXPECT_EQ(edited.leaf->position(), late.leaf->position());
+    EXPECT_EQ(edited.leaf->localToWorldMatrix(), late.leaf->localToWorldMatrix());
+
     edited.leaf->SetParent(edited.root, false);
     fresh.leaf->SetParent(fresh.root, false);
     EXPECT_EQ(edited.leaf->position(), fresh.leaf->position());
-    EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 0, 5}), 0.0f, 1e-6f);
+    EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 2, 7}), 0.0f, 1e-6f);
 }
 
 TEST_F(SceneObjects, RootsTakenAwayInAnyOrderLeaveTheRestInOrderAndNewOnesLast) {

@@ -67,8 +67,10 @@ class Component : public Object {
     friend class GameObject;
     friend class Scene;
     friend class ComponentList;
+    friend class HookList;
 
     static constexpr std::size_t UNLISTED = static_cast<std::size_t>(-1);
+    static constexpr int LIST_COUNT = 4;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -76,8 +78,10 @@ class Component : public Object {
     bool enabledState_ = false;  // OnEnable called and OnDisable not yet
     bool started_ = false;
     bool destroying_ = false;
-    // Its place in each of the scene's lists of components (see Scene::HookList).
-    std::size_t hookSlots_[4] = {UNLISTED, UNLISTED, UNLISTED, UNLISTED};
+    // Its place in each of the scene's lists of components, and its seat in those of the hook
+    // lists (see Scene::Hook and HookList).
+    std::size_t hookSlots_[LIST_COUNT] = {UNLISTED, UNLISTED, UNLISTED, UNLISTED};
+    std::size_t seats_[LIST_COUNT] = {UNLISTED, UNLISTED, UNLISTED, UNLISTED};
 };
 
 }  // namespace engine
@@ -85,6 +89,14 @@ class Component : public Object {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+// Inline: per-frame code asks for these many times a frame.
+inline Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+inline Scene& Component::scene() const {
+    return gameObject_->scene();
+}
 
 template <class T>
 T* Component::GetComponent() const {

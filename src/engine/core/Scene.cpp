@@ -66,8 +66,9 @@ void Scene::BringToLife(GameObject& root) {
 void Scene::Register(Component& component) {
     if (dynamic_cast<Transform*>(&component))
         return;
-    for (ComponentList& list : lists_)
-        list.Add(component);
+    all_.Add(component);
+    for (HookList& hook : hooks_)
+        hook.Add(component);
     GameObject& object = component.gameObject();
     if (!object.live_ || !object.activeInHierarchy())
         return;
@@ -139,8 +140,8 @@ void Scene::EnableComponent(Component& component) {
     if (component.enabledState_ || component.destroying_)
         return;
     component.enabledState_ = true;
-    for (ComponentList& components : lists_)
-        components.Enabled(component);
+    for (HookList& hook : hooks_)
+        hook.Enabled(component);
     component.OnEnable();
     if (!component.started_)
         pendingStart_.emplace_back(&component);
@@ -150,6 +151,8 @@ void Scene::DisableComponent(Component& component) {
     if (!component.enabledState_)
         return;
     component.enabledState_ = false;
+    for (HookList& hook : hooks_)
+        hook.Disabled(component);
     component.OnDisable();
 }
 
@@ -233,8 +236,9 @@ void Scene::ReleaseTree(GameObject& object) {
 }
 
 void Scene::Unlist(Component& component) {
-    for (ComponentList& list : lists_)
-        list.Remove(component);
+    all_.Remove(component);
+    for (HookList& hook : hooks_)
+        hook.Remove(component);
 }
 
 void Scene::AddRoot(GameObject& object) {
@@ -333,32 +337,10 @@ void Scene::ClearForLoad() {
 
 // Frame -----------------------------------------------------------------------------------
 
-template <class Hook>
-void Scene::ForEachRunning(HookList list, Hook hook) {
+template <class Call>
+void Scene::ForEachRunning(Hook hook, Call call) {
     ++walking_;
-    // Components added during the walk are not called until the next walk.
-    ComponentList& components = lists_[list];
-    const std::vector<Component*>& items = components.items();
-    const std::size_t count = items.size();
-    auto call = [&](std::size_t i) {
-        Component* c = items[i];
-        if (c && c->started_ && c->enabledState_ && !c->destroying_)
-            hook(*c);
-    };
-    // Over the enabled ones; once a hook enables one they miss, over every slot still ahead.
-    const std::vector<std::size_t>& enabled = components.EnabledSlots();
-    const std::uint64_t seen = components.changes();
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < enabled.size() && components.changes() == seen; ++k) {
-        if (enabled[k] >= count)
-            break;  // joined during this walk
-        next = enabled[k] + 1;
-        call(enabled[k]);
-    }
-    if (components.changes() != seen) {
-        for (std::size_t i = next; i < count; ++i)
-            call(i);
-    }
+    hooks_[hook].Walk(call);
     --walking_;
 }
 
@@ -372,6 +354,8 @@ void Scene::RunPendingStarts() {
             if (!c || c->started_ || !c->enabledState_ || c->destroying_)
                 continue;
             c->started_ = true;
+            for (HookList& hook : hooks_)
+                hook.Started(*c);
             c->Start();
         }
     }
@@ -441,11 +425,15 @@ void Scene::Frame(float unscaledDeltaTime) {
 }
 
 void Scene::DestroyDue() {
+    // Most frames nothing is due: look before sorting the entries out.
+    auto isDue = [](const DelayedDestroy& entry) { return entry.at <= Time::time; };
+    if (std::none_of(delayed_.begin(), delayed_.end(), isDue))
+        return;
     // Destroying may schedule more destruction; those wait for the next frame.
     std::vector<DelayedDestroy> due;
     std::vector<DelayedDestroy> later;
     for (auto& entry : delayed_) {
-        (entry.at <= Time::time ? due : later).push_back(entry);
+        (isDue(entry) ? due : later).push_back(std::move(entry));
     }
     delayed_ = std::move(later);
     for (auto& entry : due) {
@@ -460,13 +448,14 @@ void Scene::DestroyDue() {
 void Scene::CompactBehaviours() {
     if (walking_ > 0)
         return;
-    for (ComponentList& list : lists_)
-        list.Compact();
+    all_.Compact();
+    for (HookList& hook : hooks_)
+        hook.Compact();
 }
 
 void Scene::SendApplicationPause(bool paused) {
     ++walking_;
-    const std::vector<Component*>& items = lists_[ALL_COMPONENTS].items();
+    const std::vector<Component*>& items = all_.items();
     std::size_t count = items.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = items[i];

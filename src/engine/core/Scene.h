@@ -10,6 +10,7 @@
 #include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/HookList.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Transform.h"
@@ -119,9 +120,9 @@ class Scene {
 
     // The scene's lists of components: every one (for OnApplicationPause) and, for each per-step
     // hook, those whose hook is not the empty default (each is listed until it first proves to be).
-    enum HookList : int { ALL_COMPONENTS, FIXED_UPDATE, UPDATE, LATE_UPDATE, HOOK_LIST_COUNT };
-    // The component's hook of `list` is the empty default.
-    void StopCalling(Component& component, HookList list) { lists_[list].Remove(component); }
+    enum Hook : int { FIXED_UPDATE, UPDATE, LATE_UPDATE, HOOK_COUNT };
+    // The component's `hook` is the empty default.
+    void StopCalling(Component& component, Hook hook) { hooks_[hook].Remove(component); }
     void Unlist(Component& component);
 
     void Register(Component& component);
@@ -131,8 +132,8 @@ class Scene {
     void DisableComponent(Component& component);
     void AwakeTree(GameObject& object);
     void RunPendingStarts();
-    template <class Hook>
-    void ForEachRunning(HookList list, Hook hook);
+    template <class Call>
+    void ForEachRunning(Hook hook, Call call);
     void FixedSteps();
     void DestroyDue();
     void DestroyTree(GameObject& object);
@@ -149,9 +150,9 @@ class Scene {
     mutable std::vector<GameObject*> roots_;  // nulls until compacted
     mutable std::size_t rootHoles_ = 0;
     std::vector<Handle<GameObject>> keptOnLoad_;
-    ComponentList lists_[HOOK_LIST_COUNT] = {ComponentList(ALL_COMPONENTS),
-                                             ComponentList(FIXED_UPDATE), ComponentList(UPDATE),
-                                             ComponentList(LATE_UPDATE)};  // creation order
+    // In creation order; each takes one of a component's list slots.
+    ComponentList all_{0};
+    HookList hooks_[HOOK_COUNT] = {HookList(1), HookList(2), HookList(3)};
     std::vector<Handle<Component>> pendingStart_;
     struct DelayedDestroy {
         Handle<GameObject> object;

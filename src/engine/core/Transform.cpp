@@ -8,9 +8,7 @@
 namespace engine {
 
 Matrix4 Transform::localToWorldMatrix() const {
-    // Derived again only after this transform or a parent changed (world positions are asked
-    // for every frame of things that stand still).
-    if (worldSeen_ != 0 && ChainStamp() <= worldSeen_)
+    if (Holds(worldSeen_))
         return world_;
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.0f), localScale_);
@@ -19,14 +17,22 @@ Matrix4 Transform::localToWorldMatrix() const {
     return world_;
 }
 
+void Transform::StampChildren() {
+    for (Transform* child : children_) {
+        child->chainStamp_ = chainStamp_;
+        if (!child->children_.empty())
+            child->StampChildren();
+    }
+}
+
 Matrix4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
 
-Vector3 Transform::position() const {
-    if (!parent_)
-        return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+Vector3 Transform::DerivePosition() const {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    positionSeen_ = stampCount_;
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -34,13 +40,9 @@ void Transform::SetPosition(const Vector3& world) {
     Touch();
 }
 
-Quaternion Transform::rotation() const {
-    if (!parent_)
-        return localRotation_;
-    if (rotationSeen_ == 0 || ChainStamp() > rotationSeen_) {
-        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
-        rotationSeen_ = stampCount_;
-    }
+Quaternion Transform::DeriveRotation() const {
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    rotationSeen_ = stampCount_;
     return worldRotation_;
 }
 
@@ -69,12 +71,6 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return glm::inverse(rotation()) * world;
-}
-
-void Transform::StampChain(std::uint64_t stamp) {
-    chainStamp_ = stamp;
-    for (Transform* child : children_)
-        child->StampChain(stamp);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

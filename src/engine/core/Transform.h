@@ -32,9 +32,19 @@ class Transform : public Component {
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
 
-    Vector3 position() const;
+    // World values are derived again only after this transform or a parent changed; reading
+    // one that holds costs no call (they are asked for every frame of things that stand still).
+    Vector3 position() const {
+        if (!parent_)
+            return localPosition_;
+        return Holds(positionSeen_) ? worldPosition_ : DerivePosition();
+    }
     void SetPosition(const Vector3& world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!parent_)
+            return localRotation_;
+        return Holds(rotationSeen_) ? worldRotation_ : DeriveRotation();
+    }
     void SetRotation(const Quaternion& world);
     Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
@@ -82,19 +92,30 @@ class Transform : public Component {
     friend class Scene;
     friend class GameObject;
 
-    // A new stamp is the latest of every chain it is in: it is handed down the subtree, so that
-    // reading a chain's stamp (far more frequent than a change) walks nothing.
-    void Touch() { StampChain(++stampCount_); }
-    void StampChain(std::uint64_t stamp);
+    // The new stamp is the latest of every chain through this transform: it is handed down to
+    // all below, so that reading a chain's stamp, which happens far more often, walks nothing.
+    void Touch() {
+        chainStamp_ = ++stampCount_;
+        if (!children_.empty())
+            StampChildren();
+    }
+    void StampChildren();
+    // Whether a world value derived when the stamp count stood at `seen` still holds.
+    bool Holds(std::uint64_t seen) const { return seen != 0 && chainStamp_ <= seen; }
+    Vector3 DerivePosition() const;
+    Quaternion DeriveRotation() const;
 
     inline static std::uint64_t stampCount_ = 0;
+    // A new transform's stamp is the latest of all, whatever parent it is given.
     std::uint64_t chainStamp_ = ++stampCount_;
-    // localToWorldMatrix and rotation as last derived, when the stamp count stood at
-    // worldSeen_ and rotationSeen_ (0: never).
+    // localToWorldMatrix, rotation and position as last derived, when the stamp count stood at
+    // worldSeen_, rotationSeen_ and positionSeen_ (0: never).
     mutable Matrix4 world_{1.0f};
     mutable std::uint64_t worldSeen_ = 0;
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable std::uint64_t rotationSeen_ = 0;
+    mutable Vector3 worldPosition_{0, 0, 0};
+    mutable std::uint64_t positionSeen_ = 0;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
