@@ -56,8 +56,8 @@ bool SameBits(const T& a, const T& b) {
 bool StandsAsPlaced(const PhysicsObject& object, const Collider& collider) {
     // Same scale since it was placed: the same fields give the same shape.
     return collider.gameObject().transform().ChainStamp() <= object.ownerSeen &&
-           collider.center == object.ownerCenter &&
-           collider.ShapeFieldValues() == object.ownerShape;
+           SameBits(collider.center, object.ownerCenter) &&
+           SameBits(collider.ShapeFieldValues(), object.ownerShape);
 }
 
 // Whether the object no longer stands for what its colliders are: one changed layer, or became a
