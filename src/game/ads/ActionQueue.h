@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -19,11 +20,15 @@ class ActionQueue {
     void AddEntry(Action action, Args... args) {
         std::lock_guard lock(mutex_);
         entries_.push_back({std::move(action), std::tuple<Args...>(std::move(args)...)});
+        size_.store(entries_.size(), std::memory_order_release);
     }
 
     // The entry leaves the queue before it runs, outside the lock, so an action may queue
     // another one (it runs on a later call) without deadlock.
     void UpdateQueue() {
+        // Asked every frame and nearly always empty: an empty queue is told without the lock.
+        if (size_.load(std::memory_order_acquire) == 0)
+            return;
         std::optional<Entry> oldest;
         {
             std::lock_guard lock(mutex_);
@@ -31,6 +36,7 @@ class ActionQueue {
                 return;
             oldest.emplace(std::move(entries_.front()));
             entries_.pop_front();
+            size_.store(entries_.size(), std::memory_order_release);
         }
         if (oldest->action)
             std::apply(oldest->action, std::move(oldest->args));
@@ -48,4 +54,5 @@ class ActionQueue {
     };
     mutable std::mutex mutex_;
     std::deque<Entry> entries_;
+    std::atomic<std::size_t> size_ = 0;  // entries_.size(), written under the lock
 };
