@@ -1,5 +1,7 @@
 #include "engine/physics/detail/DynamicsWorld.h"
 
+#include <algorithm>
+
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
@@ -178,6 +180,23 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
             body->saveKinematicState(timeStep);
     }
+}
+
+void DynamicsWorld::updateAabbs() {
+    if (m_forceUpdateAllAabbs) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    active_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        if (m_nonStaticRigidBodies[i]->isActive())
+            active_.push_back(m_nonStaticRigidBodies[i]);
+    }
+    std::sort(active_.begin(), active_.end(), [](const btRigidBody* a, const btRigidBody* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    for (btRigidBody* body : active_)
+        updateSingleAabb(body);
 }
 
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {

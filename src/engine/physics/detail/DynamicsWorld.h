@@ -28,6 +28,11 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     // its second user index), so that taking it out needs no search.
     void addRigidBody(btRigidBody* body) override;
     void removeRigidBody(btRigidBody* body) override;
+    // As Bullet's, which refreshes the bounds of active objects only, but over the moving bodies
+    // instead of every object: only those are ever active here (static bodies are added asleep,
+    // trigger volumes are put to sleep). They are taken in the order of the object list, as
+    // Bullet's walk takes them, so that pairs are found in the same order.
+    void updateAabbs() override;
 
   protected:
     void integrateTransforms(btScalar timeStep) override;
@@ -57,6 +62,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     std::vector<Saved> saved_;
     bool finalPass_ = false;
     std::vector<btCollisionObject*> fixed_;
+    std::vector<btRigidBody*> active_;
 };
 
 }  // namespace engine
