@@ -31,6 +31,12 @@ class ContactEventTest : public PhysicsFixture {
             return line.find(text) != std::string::npos;
         });
     }
+    // A unit box at x on the axis, logged, with a body that gravity leaves alone.
+    Rigidbody& FloatingBox(const std::string& name, float x) {
+        auto& body = Log(Box(name, {x, 0, 0}, {1, 1, 1})).gameObject().AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        return body;
+    }
 };
 
 TEST_F(ContactEventTest, DiscComingToRestAgainstAWallBeginsOneContactWithEach) {
@@ -189,13 +195,8 @@ TEST_F(ContactEventTest, LeavingTheWorldInsideATriggerGivesNoExitAndComingBackEn
 TEST_F(ContactEventTest, BodiesKeptApartPassIntoEachOtherUntilTheirTimeIsUp) {
     // Two boxes 0.2 apart, one closing at 0.1 a step: they would touch in step 2. Kept apart
     // for three steps they overlap instead, and meet in step 4.
-    auto body = [&](const std::string& name, float x) -> Rigidbody& {
-        auto& b = Log(Box(name, {x, 0, 0}, {1, 1, 1})).gameObject().AddComponent<Rigidbody>();
-        b.SetUseGravity(false);
-        return b;
-    };
-    Rigidbody& a = body("A", 0);
-    Rigidbody& b = body("B", 1.2f);
+    Rigidbody& a = FloatingBox("A", 0);
+    Rigidbody& b = FloatingBox("B", 1.2f);
     a.SetVelocity({5, 0, 0});
     world.KeepApart({&a, &b}, 0.06f);
     Steps(6);
@@ -209,13 +210,8 @@ TEST_F(ContactEventTest, BodiesKeptApartPassIntoEachOtherUntilTheirTimeIsUp) {
 TEST_F(ContactEventTest, BodiesKeptApartAtRestInsideEachOtherMeetAsSoonAsTheirTimeIsUp) {
     // Spawned overlapping and still, nothing in the broadphase moves: they meet all the same in
     // the first step after the three they were kept apart for.
-    auto body = [&](const std::string& name, float x) -> Rigidbody& {
-        auto& b = Log(Box(name, {x, 0, 0}, {1, 1, 1})).gameObject().AddComponent<Rigidbody>();
-        b.SetUseGravity(false);
-        return b;
-    };
-    Rigidbody& a = body("A", 0);
-    Rigidbody& b = body("B", 0.8f);
+    Rigidbody& a = FloatingBox("A", 0);
+    Rigidbody& b = FloatingBox("B", 0.8f);
     world.KeepApart({&a, &b}, 0.06f);
     Steps(6);
     ASSERT_FALSE(journal.empty());

@@ -340,7 +340,6 @@ void PhysicsWorld::BuildLoose(Collider& collider) {
                               : ObjectFactory::Static(collider));
 }
 
-// A change of layer or of the trigger flag changes which pairs exist: build anew.
 // Keeping up with the scene ----------------------------------------------------------------
 
 void PhysicsWorld::Sync() {

@@ -42,17 +42,14 @@ class ActionQueue {
             std::apply(oldest->action, std::move(oldest->args));
     }
 
-    std::size_t Count() const {
-        std::lock_guard lock(mutex_);
-        return entries_.size();
-    }
+    std::size_t Count() const { return size_.load(std::memory_order_acquire); }
 
   private:
     struct Entry {
         Action action;
         std::tuple<Args...> args;
     };
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::deque<Entry> entries_;
     std::atomic<std::size_t> size_ = 0;  // entries_.size(), written under the lock
 };

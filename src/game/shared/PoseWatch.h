@@ -7,8 +7,8 @@
 namespace interaction {
 
 // Whether a transform's world pose can have changed since it was last read: something that
-// redoes work when its object moves skips the read (a walk down its parents' matrices) while
-// nothing up the chain has been touched.
+// redoes work when its object moves skips reading and comparing the pose while nothing up the
+// chain has been touched.
 class PoseWatch {
   public:
     // Nothing in the chain changed since the last Read().
