@@ -7,6 +7,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
@@ -234,6 +235,16 @@ Json Transformations() {
     return out;
 }
 
+// Stored texts and log lines may hold any bytes; the dump carries them escaped, as the log does.
+void MakePrintable(Json& value) {
+    if (value.is_string()) {
+        value = engine::PrintableText(value.get_ref<const std::string&>());
+    } else if (value.is_structured()) {
+        for (Json& element : value)
+            MakePrintable(element);
+    }
+}
+
 Json CurrentCheckPoint() {
     const interaction::ACheckPoint* point = controller::GameManager::currentCheckPoint.get();
     return point ? Json(point->gameObject().name()) : Json(nullptr);
@@ -283,6 +294,7 @@ Json GameStateDump(const engine::Scene& scene) {
     AddSwitchesDump(dump, scene);
     AddShopDump(dump, scene);
     dump.update(ScreenDump());
+    MakePrintable(dump);
     return dump;
 }
 
