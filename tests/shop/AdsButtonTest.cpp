@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "ShopFixture.h"
@@ -117,6 +118,20 @@ TEST_F(AdsButtonTest, AWatchedVideoPaysOnceStartsTheHourAndSurvivesARestart) {
     EXPECT_TRUE(FaceShown()) << "at 11:00:00 the cool-down is over";
     EXPECT_TRUE(Watch().interactable);
     EXPECT_FALSE(CountdownShown());
+}
+
+// At the largest balance the reward stops there, as a loaded balance does, and the next launch
+// finds it: a wrapped negative total would read as 0.
+TEST_F(AdsButtonTest, ARewardAtTheLargestBalanceKeepsIt) {
+    Build(AdOutcome::Watched);
+    LevelManager::totalCoins = std::numeric_limits<int>::max() - 1;
+    button->ShowAd();
+    Step(4);
+    EXPECT_EQ(LevelManager::totalCoins, std::numeric_limits<int>::max());
+    EXPECT_EQ(Store().GetInt("coins"), std::numeric_limits<int>::max());
+    game::ResetGameState();
+    controller::SaveLoadManager::LoadGame();
+    EXPECT_EQ(LevelManager::totalCoins, std::numeric_limits<int>::max());
 }
 
 TEST_F(AdsButtonTest, ACountdownStopsAtTheEndKeepingItsLastText) {

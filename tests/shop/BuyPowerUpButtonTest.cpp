@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ShopFixture.h"
 #include "game/GameStatics.h"
 #include "game/screens/CoinsCountUpdate.h"
@@ -69,6 +71,15 @@ TEST_F(BuyPowerUpButtonTest, OneCoinShortLeadsToTheCoinPageAndChangesNothing) {
     EXPECT_FALSE(Popup().IsShow());
     EXPECT_TRUE(Shown(Page::ShopCoin));
     EXPECT_FALSE(Shown(Page::ShopExtraLife));
+}
+
+TEST_F(BuyPowerUpButtonTest, AStockAtItsLargestStaysThere) {
+    BuildExtraLifeShop(50);
+    LevelManager::powerUps[PowerUp::ExtraLife] = std::numeric_limits<int>::max() - 1;
+    Press("Canvas/Shop/Buy");
+    PressPopupButton();
+    EXPECT_EQ(LevelManager::powerUps[PowerUp::ExtraLife], std::numeric_limits<int>::max());
+    EXPECT_EQ(Store().GetInt("power_upExtraLife"), std::numeric_limits<int>::max());
 }
 
 // A label takes its text when it first becomes active; refreshed before that, it only says so.

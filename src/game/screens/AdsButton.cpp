@@ -101,7 +101,7 @@ void AdsButton::OnResult(engine::ShowResult result) {
             audio->PlayBackgroundMusic(musicBefore_);
         return;
     }
-    controller::LevelManager::totalCoins += REWARD;
+    controller::LevelManager::AddCoins(REWARD);
     if (CoinsCountUpdate* coins = countUpdate.get())
         coins->UpdateCoins();
     PlacementAdsManager::adsTime = engine::Clock::UtcNow().AddSeconds(COOL_DOWN_SECONDS);

@@ -26,7 +26,7 @@ void BuyPowerUpButton::Buy() {
         shop::OutOfCoins();
         return;
     }
-    LevelManager::powerUps[item] += amount;
+    LevelManager::AddPowerUps(item, amount);
     LevelManager::totalCoins -= cost;
     for (auto& label : powerUpCounts) {
         if (PowerUpCountUpdate* l = label.get())
