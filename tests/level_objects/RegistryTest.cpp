@@ -51,6 +51,12 @@ class RegistryTest : public testing_support::SceneFixture {
     }
 
     engine::GameObject& Object(const std::string& name) { return scene().CreateGameObject(name); }
+    // A coin the level set-up numbered (as it numbers every coin that is a leaf of the level).
+    engine::GameObject& Coin(const std::string& name) {
+        engine::GameObject& coin = Object(name);
+        GameStateManager::MapCoin(coin.GetInstanceID());
+        return coin;
+    }
     static void TakeCoin(engine::GameObject& coin) {
         GameStateManager::StatRegister(std::make_shared<controller::CoinState>(coin));
     }
@@ -67,8 +73,8 @@ TEST_F(RegistryTest, ACoinTakenAfterTheCheckpointComesBackOnARevert) {
 }
 
 TEST_F(RegistryTest, ACoinTakenBeforeACheckpointStaysHiddenAndIsCreditedByAWin) {
-    engine::GameObject& kept = Object("Kept");
-    engine::GameObject& late = Object("Late");
+    engine::GameObject& kept = Coin("Kept");
+    engine::GameObject& late = Coin("Late");
     TakeCoin(kept);
     GameStateManager::StatUpdate();
     GameStateManager::StatRevert();
@@ -80,6 +86,17 @@ TEST_F(RegistryTest, ACoinTakenBeforeACheckpointStaysHiddenAndIsCreditedByAWin) 
     GameStateManager::StatFinal();
     EXPECT_EQ(controller::LevelManager::totalCoins, 2);
     EXPECT_TRUE(GameStateManager::status.empty());
+}
+
+// A coin with children of its own is never numbered, so its level keeps no entry for it: a win
+// would otherwise pay it again every time the level is won.
+TEST_F(RegistryTest, AWinCreditsOnlyTheCoinsTheLevelNumbered) {
+    engine::GameObject& numbered = Coin("Numbered");
+    engine::GameObject& parent = Object("Parent");
+    TakeCoin(numbered);
+    TakeCoin(parent);
+    GameStateManager::StatFinal();
+    EXPECT_EQ(controller::LevelManager::totalCoins, 1);
 }
 
 TEST_F(RegistryTest, CoinsTakenAndThenLostAndReloadedCreditNothing) {

@@ -16,10 +16,14 @@ void CoinState::Revert() {
 }
 
 void CoinState::StatFinal() {
+    // A coin the level set-up did not number (one with children of its own) has no entry on the
+    // level's list to mark it taken: crediting it would pay it again at every win.
+    const int number = GameStateManager::CoinMapGet(id);
+    if (number < 0)
+        return;
     LevelManager* manager = LevelManager::Instance();
-    if (manager && manager->CurrentLevel()) {
-        manager->CurrentLevel()->SetCoins(GameStateManager::CoinMapGet(id), true);
-    }
+    if (manager && manager->CurrentLevel())
+        manager->CurrentLevel()->SetCoins(number, true);
     LevelManager::AddCoins(1);
 }
 
