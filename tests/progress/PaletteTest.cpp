@@ -18,6 +18,7 @@ class Palette : public testing_support::SceneFixture {
         {"name": "WallOnPlane", "layer": 10, "components": [
             {"type": "MeshRenderer", "material": {"color": "#808080"}}, {"type": "NormalWall"}]},
         {"prefab": "points/start", "name": "Start"},
+        {"prefab": "points/checkpoint", "name": "Check"},
         {"prefab": "points/end_one", "name": "One"},
         {"prefab": "points/end_three", "name": "Three"},
         {"name": "Decoration", "components": [{"type": "MeshRenderer", "material": {"color": "#123456"}}]},
@@ -74,6 +75,9 @@ TEST_F(Palette, ABetaLevelShowsOnlyBetasBackdropAndTakesItsColours) {
     ExpectColor(ColorOf("WallOnPlane"), {0, 1, 0, 1});  // a wall first, though on the plane layer
     ExpectColor(ColorOf("Floor"), {0, 0, 0.5f, 1});
     ExpectColor(ColorOf("Start"), {1, 1, 0, 1});
+    // The checkpoint's parts that are drawn sit below the object holding it.
+    ExpectColor(ColorOf("Check/Pad"), {1, 1, 0, 1});
+    ExpectColor(ColorOf("Check/Outer/Ring"), {1, 1, 0, 1});
     ExpectColor(ColorOf("One"), {1, 1, 1, 1});
     ExpectColor(ColorOf("Three"), {0, 0, 0, 1});
     ExpectColor(ColorOf("Decoration"), decoration);

@@ -23,7 +23,8 @@ const PalletSystem::ChapterPallet::HSV* EntryFor(const engine::GameObject& objec
                                                  const PalletSystem::ChapterPallet& pallet) {
     if (object.GetComponent<interaction::NormalWall>())
         return &pallet.wall;
-    if (object.GetComponent<interaction::ACheckPoint>())
+    // A checkpoint is drawn by the objects below it (its pad, its ring): they take its colour.
+    if (object.GetComponentInParent<interaction::ACheckPoint>())
         return &pallet.startingPoint;
     const auto* endpoint = object.GetComponent<interaction::Endpoint>();
     if (!endpoint)
