@@ -75,7 +75,8 @@ std::unique_ptr<InputScript> InputScript::FromJson(const engine::Json& json,
     }
     const engine::Json& steps = json["steps"];
     auto stepsAt = r.At("steps");
-    for (std::size_t i = 0; i < steps.size(); ++i) {
+    // Past the limit one fault is enough: a script of millions of steps would give one each.
+    for (std::size_t i = 0; i < steps.size() && !script->full_; ++i) {
         auto at = r.At(i);
         const engine::Json& entry = steps[i];
         if (!entry.is_object() || entry.size() != 1) {
@@ -157,6 +158,7 @@ void InputScript::Add(Step step, std::int64_t frames, engine::FieldReader& r) {
     if (frameCount_ + frames > MAX_FRAMES) {
         r.Fail("takes the script past " + std::to_string(MAX_FRAMES) +
                " frames, the longest a script may last");
+        full_ = true;
         return;
     }
     if (frames == 0)

@@ -68,8 +68,9 @@ class InputScript : public engine::IInputSource {
     };
 
     explicit InputScript(engine::Scene& scene) : scene_(scene) {}
-    // Adds a step lasting `frames` unless that takes the script past MAX_FRAMES; steps of no
-    // frames are left out, so that the step playing always has a frame left.
+    // Adds a step lasting `frames` unless that takes the script past MAX_FRAMES (which marks it
+    // `full_`: the steps after it are not read); steps of no frames are left out, so that the
+    // step playing always has a frame left.
     void Add(Step step, std::int64_t frames, engine::FieldReader& r);
     engine::InputFrame FrameOf(const Step& step, int k);
     engine::InputFrame Resolve(const std::string& path, bool down);
@@ -79,6 +80,7 @@ class InputScript : public engine::IInputSource {
     std::size_t step_ = 0;  // the step playing, and the frame within it
     int frame_ = 0;
     int frameCount_ = 0;
+    bool full_ = false;
     std::size_t heldFrames_ = 0;
     engine::Vector2 pressPoint_{0, 0};
     bool pressFound_ = false;

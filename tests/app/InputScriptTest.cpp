@@ -103,6 +103,9 @@ TEST(InputScript, CountsPastTheLimitAreRefusedAtTheirStep) {
          "script.json: /steps/0/drag: "},
         {R"({"wait": 5000000}, {"tap": [1, 1]}, {"wait": 5000000})",
          "script.json: /steps/2/wait: "},
+        // Said once, at the first step past the limit: the steps after it are not read.
+        {R"({"wait": 9999999}, {"tap": [1, 1]}, {"tap": [1, 1]}, {"tap": "?"}, {"tap": [1, 1]})",
+         "script.json: /steps/1/tap: "},
     };
     for (const Case& c : cases) {
         engine::Scene scene;
