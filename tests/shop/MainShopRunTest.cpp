@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "engine/data/Json.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
+#include "game/shared/Util.h"
 #include "platform/TempFolder.h"
 #include "support/GameBinaryTest.h"
 
@@ -56,6 +58,18 @@ class MainShopRun : public testing_support::GameBinaryTest {
         engine::Preferences::Store().Save();
         engine::Preferences::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
     }
+    void SetSaved(const char* key, const std::string& value) {
+        engine::StartPlatformServices({false, Prefs()});
+        engine::Preferences::Store().SetString(key, value);
+        engine::Preferences::Store().Save();
+        engine::Preferences::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+    }
+    std::string Saved(const char* key) {
+        engine::StartPlatformServices({false, Prefs()});
+        std::string value = engine::Preferences::Store().GetString(key);
+        engine::Preferences::SetStore(std::make_unique<engine::MemoryPreferenceStore>());
+        return value;
+    }
     std::string Prefs() const { return (folder_ / "prefs.sqlite").string(); }
 
     TempFolder folder_;
@@ -84,7 +98,13 @@ TEST_F(MainShopRun, TooFewCoinsLeadFromThePopupToTheCoinPage) {
     EXPECT_EQ(short_["totalCoins"], 0);
 }
 
-TEST_F(MainShopRun, AWatchedVideoPaysOnceAndItsCoolDownSurvivesARestart) {
+// The run's clock counts from a fixed date of its own, so the hour it starts is the run's alone:
+// the cool-down the player's store holds (here one long over) is still there afterwards.
+TEST_F(MainShopRun, AWatchedVideoPaysOnceAndLeavesThePlayersCoolDownAsItWas) {
+    Launch({START_UP});  // a new game
+    const std::string lapsed =
+        player::Util::LongToStringByte(engine::DateTime::FromCivil({2020, 6, 1})->Ticks());
+    SetSaved("ads_time", lapsed);
     const std::string TO_COINS = Press("Screens/ShopMain/GetCoins");
     const std::string WATCH = Press("Screens/ShopCoin/WatchAdButton");
     Json watched = Launch({START_UP, TO_SHOP, TO_COINS, WATCH, WATCH});  // the second is refused
@@ -96,10 +116,8 @@ TEST_F(MainShopRun, AWatchedVideoPaysOnceAndItsCoolDownSurvivesARestart) {
     EXPECT_EQ(countdown.substr(0, 5), "59 : ") << countdown;
     EXPECT_EQ(countdown.size(), 7u) << countdown;
     EXPECT_EQ(watched["music"]["track"], "Title");
-
-    Json later = Launch({START_UP, TO_SHOP, TO_COINS, WATCH});
-    EXPECT_EQ(later["totalCoins"], 2) << "no reward while the hour runs";
-    EXPECT_TRUE(later["countdownText"].is_string()) << "the cool-down came back with the save";
+    EXPECT_EQ(Saved("ads_time"), lapsed);
+    EXPECT_EQ(Launch({START_UP})["totalCoins"], 2) << "the reward itself was saved";
 }
 
 TEST_F(MainShopRun, WithoutAVideoThePlayerIsToldAndGetsNothing) {

@@ -41,9 +41,19 @@ std::string PowerUpKey(PowerUp powerUp) {
     return POWER_UP_PREFIX + std::string(engine::EnumName(powerUp));
 }
 
-void WriteAdsTime() {
-    Store().SetString(ADS_TIME_KEY,
-                      player::Util::LongToStringByte(PlacementAdsManager::adsTime.Ticks()));
+// The end of the advertisement cool-down as it is to be saved. A clock that does not tell the
+// real time (a headless run's, counting from a fixed date) must not move a player's cool-down:
+// the one the store holds stays, and a store without one gets none (the earliest time).
+std::string AdsTimeToSave() {
+    if (engine::Clock::Current().TellsRealTime())
+        return player::Util::LongToStringByte(PlacementAdsManager::adsTime.Ticks());
+    if (Store().KindOf(ADS_TIME_KEY) == engine::PreferenceKind::String)
+        return Store().GetString(ADS_TIME_KEY);
+    return player::Util::LongToStringByte(0);
+}
+
+void WriteAdsTime(const std::string& saved = AdsTimeToSave()) {
+    Store().SetString(ADS_TIME_KEY, saved);
 }
 
 void WriteLastPlayed() {
@@ -199,6 +209,7 @@ std::uint8_t SaveLoadManager::ContructSaveByte(int stars, const std::vector<bool
 void SaveLoadManager::SaveGame() {
     engine::IPreferenceStore& store = Store();
     const SettingsManager::Switches settings = SettingsManager::Current(store);
+    const std::string adsTime = AdsTimeToSave();
     store.DeleteAll();
     SettingsManager::Write(store, settings);
     WriteSkins();
@@ -215,7 +226,7 @@ void SaveLoadManager::SaveGame() {
         store.SetString(NameOf(chapter.Name()), levels);
     }
     WritePowerUps();
-    WriteAdsTime();
+    WriteAdsTime(adsTime);
     WriteLastPlayed();
     store.SetInt(COINS_KEY, LevelManager::totalCoins);
     store.Save();
@@ -246,6 +257,8 @@ void SaveLoadManager::NewGame() {
     engine::Log::Info("New game detected.");
     engine::IPreferenceStore& store = Store();
     const SettingsManager::Switches settings = SettingsManager::Current(store);
+    PlacementAdsManager::adsTime = engine::Clock::UtcNow();
+    const std::string adsTime = AdsTimeToSave();
     store.DeleteAll();
     SettingsManager::Write(store, settings);
     WriteSkins();
@@ -266,8 +279,7 @@ void SaveLoadManager::NewGame() {
         LevelManager::powerUps[powerUp] = 0;
         store.SetInt(PowerUpKey(powerUp), 0);
     }
-    PlacementAdsManager::adsTime = engine::Clock::UtcNow();
-    WriteAdsTime();
+    WriteAdsTime(adsTime);
     WriteLastPlayed();
     store.SetInt(COINS_KEY, 0);
     store.Save();

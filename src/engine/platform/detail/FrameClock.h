@@ -10,6 +10,7 @@ class FrameClock : public IClock {
   public:
     explicit FrameClock(DateTime start) : start_(start) {}
     DateTime UtcNow() const override;
+    bool TellsRealTime() const override { return false; }
 
   private:
     DateTime start_;
