@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "engine/data/FieldCodec.h"
@@ -25,6 +26,36 @@ bool ReadSize(const std::string& size, int& width, int& height) {
     std::size_t x = size.find('x');
     return x != std::string::npos && ReadPixels(std::string_view(size).substr(0, x), width) &&
            ReadPixels(std::string_view(size).substr(x + 1), height);
+}
+
+// CLI11's own number checks name the limits of a double, 300 digits long, and let NaN through:
+// these say what was wanted.
+CLI::Validator PositiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            const bool whole = end != text.c_str() && *end == '\0';
+            // Within a float's range: --dt is read into one.
+            const bool fits = value <= static_cast<double>(std::numeric_limits<float>::max());
+            return whole && value > 0 && fits
+                       ? ""
+                       : "expected a positive number of seconds, got " + text;
+        },
+        "POSITIVE");
+}
+
+CLI::Validator WholeFrom(int least) {
+    return CLI::Validator(
+        [least](std::string& text) -> std::string {
+            int value = 0;
+            const char* last = text.data() + text.size();
+            auto [end, error] = std::from_chars(text.data(), last, value);
+            return error == std::errc{} && end == last && value >= least
+                       ? ""
+                       : "expected a whole number from " + std::to_string(least) + ", got " + text;
+        },
+        "INT");
 }
 
 }  // namespace
@@ -58,20 +89,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                    "Scene file to play (a path or a name under data/; default: the game, "
                    "scenes/main)");
     cli.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
-    cli.add_option("--frames", options.frames, "Stop after this many frames")
-        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(WholeFrom(0));
+    // NaN would freeze game time.
     cli.add_option("--dt", options.dt, "Seconds per frame when headless (default 1/60)")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                // NaN passes a "greater than zero" test, and would freeze game time.
-                char* end = nullptr;
-                float dt = std::strtof(text.c_str(), &end);
-                bool whole = end != text.c_str() && *end == '\0';
-                return whole && std::isfinite(dt) && dt > 0
-                           ? ""
-                           : "expected a positive number of seconds, got " + text;
-            },
-            "POSITIVE"));
+        ->check(PositiveSeconds());
     cli.add_option("--seed", options.seed, "Seed of the game's random stream");
     cli.add_option("--data", options.dataDir,
                    "Folder of the game's data (scenes, templates, levels)")
@@ -127,9 +148,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     solve->add_option("--stars", options.solve.stars, "Stars to reach (default 3)")
         ->check(CLI::Range(1, 3));
     solve->add_option("--budget", options.solve.budget, "Seconds of search at most (default 60)")
-        ->check(CLI::PositiveNumber);
+        ->check(PositiveSeconds());
     solve->add_option("--jobs", options.solve.jobs, "Worker processes (default: one per core)")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeFrom(1));
     solve->add_option("--out", options.solve.outPath,
                       "Where to write the solution (default data/solutions/<Chapter>/<N>.json)");
     solve->callback([&options, &solveLevel] {
@@ -139,7 +160,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // CLI11 gives each kind of fault a code of its own (105, 109, ...): ours is one.
+        return cli.exit(e) == 0 ? 0 : USAGE_ERROR;
     }
     return std::nullopt;
 }

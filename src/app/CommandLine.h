@@ -52,7 +52,10 @@ struct Options {
     std::string screenshotPath;  // PNG of the last drawn frame
 };
 
-// Parses argv. Returns the exit code to stop with (0 after --help, 2 on a usage error), or
+// The exit code of every command-line fault: an unknown option, a value the game cannot use.
+inline constexpr int USAGE_ERROR = 2;
+
+// Parses argv. Returns the exit code to stop with (0 after --help, USAGE_ERROR on a fault), or
 // nothing when the game should run.
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
 

@@ -43,6 +43,7 @@ TEST(CommandLine, RefusesValuesThatWouldRunTheGameWrongly) {
         {"--dt", "-0.1"},
         {"--dt", "abc"},
         {"--dt", "0.1s"},
+        {"--dt", "1e39"},
         {"--size", "10x10junk"},
         {"--size", "10x10 "},
         {"--size", " 10x10"},
@@ -50,12 +51,45 @@ TEST(CommandLine, RefusesValuesThatWouldRunTheGameWrongly) {
         {"--size", "10x"},
         {"--input", script.path(), "--replay", recording.path()},
         {"--data", "no-such-data-folder"},
+        {"--frames", "-1"},
+        {"--frames", "x"},
+        {"--no-such-option"},
+        {"solve", "Alpha/1", "--budget", "0"},
+        {"solve", "Alpha/1", "--budget", "nan"},
+        {"solve", "Alpha/1", "--budget", "inf"},
+        {"solve", "Alpha/1", "--jobs", "0"},
+        {"solve", "Alpha/1", "--stars", "4"},
+        {"solve"},
     };
     for (const auto& args : cases) {
         app::Options options;
+        testing::internal::CaptureStderr();
         std::optional<int> exitCode = ParseArgs(args, options);
+        const std::string message = testing::internal::GetCapturedStderr();
         const std::string shown = testing::PrintToString(args);
-        EXPECT_NE(exitCode.value_or(0), 0) << shown;
+        EXPECT_EQ(exitCode, 2) << shown;  // every usage error, as the README says
+        // What was wrong, in a line: not the limits of a double written out.
+        EXPECT_LT(message.size(), 200u) << shown << ": " << message;
+    }
+}
+
+TEST(CommandLine, NamesWhatANumberShouldHaveBeen) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"solve", "Alpha/1", "--budget", "0"},
+         "--budget: expected a positive number of seconds, got 0"},
+        {{"solve", "Alpha/1", "--budget", "nan"},
+         "--budget: expected a positive number of seconds, got nan"},
+        {{"solve", "Alpha/1", "--jobs", "0"}, "--jobs: expected a whole number from 1, got 0"},
+        {{"--frames", "x"}, "--frames: expected a whole number from 0, got x"},
+    };
+    for (const Case& c : cases) {
+        app::Options options;
+        testing::internal::CaptureStderr();
+        ParseArgs(c.args, options);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(c.message));
     }
 }
 

@@ -39,6 +39,7 @@ TEST_F(PlatformServices, HeadlessRunsUseMemoryAFrameClockAndARecordingVibrator) 
     engine::StartPlatformServices({true, ""});
     EXPECT_NE(dynamic_cast<engine::MemoryPreferenceStore*>(&Preferences::Store()), nullptr);
     EXPECT_NE(dynamic_cast<engine::FrameClock*>(&engine::Clock::Current()), nullptr);
+    EXPECT_FALSE(engine::Clock::Current().TellsRealTime()) << "its times are kept from stores";
     EXPECT_NE(dynamic_cast<engine::RecordingVibrator*>(&engine::Vibrator::Current()), nullptr);
 }
 

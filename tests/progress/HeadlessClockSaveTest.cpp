@@ -6,7 +6,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
-#include "engine/platform/detail/FrameClock.h"
+#include "engine/platform/FixedClock.h"
 #include "game/ads/PlacementAdsManager.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/shared/Util.h"
@@ -16,11 +16,18 @@ namespace {
 
 using controller::SaveLoadManager;
 
+// As a headless run's clock: a date of its own, not the real time.
+class RunClock : public engine::FixedClock {
+  public:
+    using FixedClock::FixedClock;
+    bool TellsRealTime() const override { return false; }
+};
+
 class HeadlessClockSave : public testing_support::CatalogueFixture {
   protected:
     HeadlessClockSave() {
         engine::Clock::Set(
-            std::make_unique<engine::FrameClock>(*engine::DateTime::FromCivil({2025, 1, 1})));
+            std::make_unique<RunClock>(*engine::DateTime::FromCivil({2025, 1, 1})));
     }
     std::int64_t SavedTicks() const {
         return player::Util::StringByteToLong(prefs->GetString("ads_time"));
