@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,21 @@ bool IsLevel(const std::string& file, const engine::GameObject& root) {
            !root.GetComponentsInChildren<interaction::Endpoint>(true).empty();
 }
 
+// What a name that is there but holds no file is, or nothing when it is a file (or not there,
+// which loading says).
+std::optional<std::string> NotAFile(const std::string& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status))
+        return std::nullopt;
+    if (fs::is_directory(status))
+        return "is a folder, not a file";
+    return "is not a regular file (a pipe, a device or a socket)";
+}
+
 std::vector<engine::DataError> LintFile(engine::Scene& scene, const std::string& file) {
+    if (std::optional<std::string> what = NotAFile(file))
+        return {{file, "", *what}};
     std::vector<engine::DataError> errors;
     // Read afresh: a file named twice, or edited, is checked as it is now.
     engine::TemplateLibrary library(engine::TemplateLibrary::Default().dataDir());

@@ -2,6 +2,9 @@
 // its file and JSON path, one a line, without a crash.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +90,31 @@ TEST(Lint, SeveralFilesAreReportedTogether) {
                           FIXTURES + "not_an_object.json"});
     EXPECT_EQ(linted.exitCode, 1);
     EXPECT_EQ(linted.lines.size(), 3u);
+}
+
+// A name that is there but is no file is told as what it is, not as a file that is missing: a
+// pipe would otherwise be opened and wait for a writer for ever.
+TEST(Lint, WhatIsNoFileIsToldSo) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lint-no-file";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "folder.json");
+    const std::string pipe = (folder / "pipe.json").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {(folder / "folder.json").string(), "is a folder, not a file"},
+        {pipe, "is not a regular file (a pipe, a device or a socket)"},
+        {"/dev/null", "is not a regular file (a pipe, a device or a socket)"},
+    };
+    for (const auto& c : cases) {
+        Linted linted = Lint({c.file});
+        EXPECT_EQ(linted.exitCode, 1);
+        ASSERT_EQ(linted.lines.size(), 1u) << c.file;
+        EXPECT_EQ(linted.lines[0], c.file + ": /: " + c.message);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
