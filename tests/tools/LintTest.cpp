@@ -73,6 +73,24 @@ TEST(Lint, EachFaultIsNamedWithItsFileAndJsonPath) {
           "not Gamma",
           "catalogue.json: /objects/0/components/0/chapters/2/requiredStars: a chapter needs "
           "more stars than the one before (3 after 3)"}},
+        {"sizes.json",
+         {"sizes.json: /children/2/layer: a wall belongs on the walls' layer 12",
+          "sizes.json: /children/3/scale: a scale is three finite numbers above zero, not "
+          "[4, 0, 4]",
+          "sizes.json: /children/4/scale: a scale is three finite numbers above zero, not "
+          "[-1, 1, 1]",
+          "sizes.json: /children/5/scale: scaled to [1, 1, 3e+38], beyond 10000 units",
+          "sizes.json: /children/6/position: placed at [0, 0, 1000000], beyond 10000 units",
+          "sizes.json: /children/8/components/0/size: BoxCollider size must be finite and above "
+          "zero, not [1, -2, 1]",
+          "sizes.json: /children/10/components/0/size: BoxCollider size [200, 1, 1] spans "
+          "[20000, 1, 100] in the world",
+          "sizes.json: /children/7/components/0/radius: SphereCollider radius must be finite "
+          "and above zero, not 0",
+          "sizes.json: /children/9/components/0/height: CapsuleCollider height must be finite "
+          "and above zero, not 0",
+          "sizes.json: /children/7/components/1/mass: a rigid body's mass must be above zero, "
+          "not -1"}},
         {"missing.json", {"missing.json: /: no template named"}},
     };
     for (const Case& c : cases) {

@@ -8,12 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/level_objects/Blower.h"
 #include "game/level_objects/Coin.h"
 #include "game/level_objects/Endpoint.h"
 #include "game/level_objects/Polar.h"
 #include "game/level_objects/StartingPoint.h"
 #include "game/level_objects/TriggerWiring.h"
+#include "game/level_objects/Wall.h"
+#include "game/piece/PlayerHeart.h"
 #include "game/progress/LevelLoader.h"
 #include "game/shared/ITransformation.h"
 
@@ -25,11 +31,15 @@ using engine::GameObject;
 using engine::Json;
 using engine::Transform;
 
+const Json NO_NODE;
+
 // Where each built object comes from in the file: its own node, or, for what a prefab brought
 // along, the node that placed the prefab. A node's own children are built after its prefab's.
 void MapPaths(const Transform& object, const Json& node, const std::string& path,
-              std::map<const Transform*, std::string>& paths) {
+              std::map<const Transform*, std::string>& paths,
+              std::map<const Transform*, const Json*>& nodes) {
     paths[&object] = path.empty() ? "/" : path;
+    nodes[&object] = node.is_object() ? &node : nullptr;
     const Json* children =
         node.is_object() && node.contains("children") && node["children"].is_array()
             ? &node["children"]
@@ -39,11 +49,11 @@ void MapPaths(const Transform& object, const Json& node, const std::string& path
     for (int i = 0; i < object.childCount(); ++i) {
         const Transform& child = object.GetChild(i);
         if (i < fromPrefab) {
-            MapPaths(child, Json(), path, paths);
+            MapPaths(child, NO_NODE, path, paths, nodes);
             paths[&child] = path.empty() ? "/" : path;
         } else {
             MapPaths(child, (*children)[static_cast<std::size_t>(i - fromPrefab)],
-                     path + "/children/" + std::to_string(i - fromPrefab), paths);
+                     path + "/children/" + std::to_string(i - fromPrefab), paths, nodes);
         }
     }
 }
@@ -52,12 +62,41 @@ class Checker {
   public:
     Checker(const GameObject& level, const Json& json, const std::string& file)
         : level_(level), file_(file) {
-        MapPaths(level.transform(), json, "", paths_);
+        MapPaths(level.transform(), json, "", paths_, nodes_);
     }
 
     void Fail(const Transform& at, const std::string& message) {
         auto it = paths_.find(&at);
         errors.push_back({file_, it == paths_.end() ? "/" : it->second, message});
+    }
+    // A fault in a value of the object's node: at the key where the file writes it, or at the
+    // node when a prefab brought the value along.
+    void FailAt(const Transform& at, const char* key, const std::string& message) {
+        auto it = paths_.find(&at);
+        std::string path = it == paths_.end() ? "/" : it->second;
+        if (const Json* node = Node(at); node && node->contains(key))
+            path = (path == "/" ? "" : path) + "/" + key;
+        errors.push_back({file_, path, message});
+    }
+    // The same for a field of a component, under the node's entry for that component's type.
+    void FailAt(const Transform& at, const char* type, const char* field,
+                const std::string& message) {
+        auto it = paths_.find(&at);
+        std::string path = it == paths_.end() ? "/" : it->second;
+        const Json* node = Node(at);
+        const Json* components =
+            node && node->contains("components") ? &(*node)["components"] : nullptr;
+        for (std::size_t k = 0; components && components->is_array() && k < components->size();
+             ++k) {
+            const Json& entry = (*components)[k];
+            if (!entry.is_object() || entry.value("type", "") != type)
+                continue;
+            path = (path == "/" ? "" : path) + "/components/" + std::to_string(k);
+            if (entry.contains(field))
+                path += std::string("/") + field;
+            break;
+        }
+        errors.push_back({file_, path, message});
     }
 
     void Run() {
@@ -68,6 +107,9 @@ class Checker {
         Wiring();
         Polars();
         Blowers();
+        Walls();
+        Sizes();
+        Bodies();
     }
 
     std::vector<engine::DataError> errors;
@@ -202,9 +244,121 @@ class Checker {
         return true;
     }
 
+    // The carrom's core, which finds it crushed, meets the walls' layer alone: widening what it
+    // meets would make it meet every trigger volume on that layer too, and each would then act
+    // twice on the carrom.
+    void Walls() {
+        for (auto* wall : level_.GetComponentsInChildren<interaction::Wall>(true)) {
+            const int layer = wall->gameObject().layer();
+            if (layer != player::PlayerHeart::WALL_LAYER) {
+                FailAt(wall->transform(), "layer",
+                       engine::Format("a wall belongs on the walls' layer {} (the carrom is "
+                                      "crushed against no other), this one is on layer {}",
+                                      player::PlayerHeart::WALL_LAYER, layer));
+            }
+        }
+    }
+
+    static bool Positive(float v) { return std::isfinite(v) && v > 0.0f; }
+    static bool Positive(const engine::Vector3& v) {
+        return Positive(v.x) && Positive(v.y) && Positive(v.z);
+    }
+    static bool WithinBoard(const engine::Vector3& v) {
+        return std::abs(v.x) <= MAX_EXTENT && std::abs(v.y) <= MAX_EXTENT &&
+               std::abs(v.z) <= MAX_EXTENT;
+    }
+    static std::string Text(const engine::Vector3& v) {
+        return engine::Format("[{}, {}, {}]", v.x, v.y, v.z);
+    }
+
+    // Every object's scale and place, and every collider's shape, as the physics can take them.
+    void Sizes() {
+        Place(level_.transform());
+        for (auto* box : level_.GetComponentsInChildren<engine::BoxCollider>(true))
+            Shape(*box, "BoxCollider", "size", box->size);
+        for (auto* sphere : level_.GetComponentsInChildren<engine::SphereCollider>(true))
+            Shape(*sphere, "SphereCollider", "radius", Cube(sphere->radius), true);
+        for (auto* cylinder : level_.GetComponentsInChildren<engine::CylinderCollider>(true)) {
+            Shape(*cylinder, "CylinderCollider", "radius", Cube(cylinder->radius), true);
+            Shape(*cylinder, "CylinderCollider", "height", Cube(cylinder->height), true);
+        }
+        for (auto* capsule : level_.GetComponentsInChildren<engine::CapsuleCollider>(true)) {
+            Shape(*capsule, "CapsuleCollider", "radius", Cube(capsule->radius), true);
+            Shape(*capsule, "CapsuleCollider", "height", Cube(capsule->height), true);
+        }
+    }
+
+    // The object and everything under it, in the file's order.
+    void Place(const Transform& t) {
+        const std::string beyond =
+            engine::Format("beyond {} units of the board's centre", MAX_EXTENT);
+        const engine::Vector3 scale = t.localScale();
+        if (!Positive(scale)) {
+            FailAt(t, "scale", "a scale is three finite numbers above zero, not " + Text(scale));
+        } else if (!WithinBoard(t.lossyScale())) {
+            FailAt(t, "scale", "scaled to " + Text(t.lossyScale()) + ", " + beyond);
+        }
+        if (!WithinBoard(t.position()))
+            FailAt(t, "position", "placed at " + Text(t.position()) + ", " + beyond);
+        for (int i = 0; i < t.childCount(); ++i)
+            Place(t.GetChild(i));
+    }
+
+    static engine::Vector3 Cube(float side) { return {side, side, side}; }
+
+    // `extent` is the shape's size along each axis (a radius or a height stands for all three).
+    void Shape(const engine::Component& collider, const char* type, const char* field,
+               const engine::Vector3& extent, bool oneNumber = false) {
+        const engine::Vector3 scale = collider.transform().lossyScale();
+        const engine::Vector3 world(extent.x * scale.x, extent.y * scale.y, extent.z * scale.z);
+        const std::string value = oneNumber ? engine::Format("{}", extent.x) : Text(extent);
+        const std::string what = std::string(type) + " " + field;
+        if (!Positive(extent)) {
+            FailAt(collider.transform(), type, field,
+                   what + " must be finite and above zero, not " + value);
+        } else if (WithinBoard(scale) && !WithinBoard(world)) {  // else its scale is the fault
+            FailAt(collider.transform(), type, field,
+                   what + " " + value + " spans " + Text(world) +
+                       engine::Format(" in the world, beyond {} units", MAX_EXTENT));
+        }
+    }
+
+    // A body clamps its mass to its least as it is set, so the check reads what was written.
+    void Bodies() {
+        for (auto* body : level_.GetComponentsInChildren<engine::Rigidbody>(true)) {
+            const Json* mass = Authored(body->transform(), "Rigidbody", "mass");
+            if (mass && mass->is_number() && !(mass->get<double>() > 0.0)) {
+                FailAt(body->transform(), "Rigidbody", "mass",
+                       "a rigid body's mass must be above zero, not " + mass->dump());
+            }
+        }
+    }
+
+    // The value the object's node writes for a field of its component of `type`, if it does.
+    const Json* Authored(const Transform& at, const char* type, const char* field) const {
+        const Json* node = Node(at);
+        if (!node || !node->contains("components") || !(*node)["components"].is_array())
+            return nullptr;
+        for (const Json& entry : (*node)["components"]) {
+            if (entry.is_object() && entry.value("type", "") == type && entry.contains(field))
+                return &entry[field];
+        }
+        return nullptr;
+    }
+
+    const Json* Node(const Transform& at) const {
+        auto it = nodes_.find(&at);
+        return it == nodes_.end() ? nullptr : it->second;
+    }
+
+    // A board is tens of units across: far beyond this the physics loses all precision (a wall
+    // scaled to 3e38 turns the carrom's position into NaN).
+    static constexpr float MAX_EXTENT = 10000.0f;
+
     const GameObject& level_;
     std::string file_;
     std::map<const Transform*, std::string> paths_;
+    std::map<const Transform*, const Json*> nodes_;
 };
 
 }  // namespace

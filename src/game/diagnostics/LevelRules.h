@@ -16,8 +16,9 @@ namespace controller {
 // exactly one starting point with a non-empty queue and at least one end point; starting points
 // and coins are leaves of the level (the level set-up looks at leaves only); at most
 // LevelType::MAX_COINS coins; keys and buttons wired to enabled transformations; polar links to
-// other posts of the same level; a blower facing a surface within its range. `json` is the
-// level's data, so that each fault names the JSON path of the object it is on.
+// other posts of the same level; a blower facing a surface within its range; walls on the walls'
+// layer; scales, collider shapes and masses that the physics can take. `json` is the level's
+// data, so that each fault names the JSON path of the value (or the object) it is in.
 std::vector<engine::DataError> CheckLevelRules(const engine::GameObject& level,
                                                const engine::Json& json, const std::string& file);
 
