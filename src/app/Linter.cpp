@@ -16,6 +16,7 @@
 #include "game/diagnostics/LevelRules.h"
 #include "game/level_objects/Endpoint.h"
 #include "game/level_objects/StartingPoint.h"
+#include "game/progress/LevelLoader.h"
 
 namespace app {
 
@@ -81,7 +82,55 @@ std::vector<engine::DataError> LintFile(engine::Scene& scene, const std::string&
     return errors;
 }
 
+// The file of the catalogue's level `level`, or "" when the catalogue has none.
+std::string LevelFile(const controller::LevelLoader& loader, const LevelId& level) {
+    const auto index = static_cast<std::size_t>(level.number - 1);
+    for (const controller::LevelLoader::ChapterType& chapter : loader.chapters) {
+        if (chapter.chapter != level.chapter || index >= chapter.levels.size())
+            continue;
+        if (const engine::Template* tmpl = chapter.levels[index].Template())
+            return tmpl->file();
+    }
+    return "";
+}
+
 }  // namespace
+
+std::optional<std::vector<engine::DataError>> LintCatalogueLevel(const std::string& sceneName,
+                                                                 const LevelId& level) {
+    std::vector<engine::DataError> errors;
+    auto scene = engine::TemplateLibrary::Default().Load(sceneName, errors);
+    if (!scene)
+        return std::nullopt;
+    engine::Scene built;
+    std::string file;  // the level's, as the catalogue names it
+    controller::DryBuild(built, *scene, [&](const std::vector<engine::GameObject*>& roots) {
+        for (const engine::GameObject* root : roots) {
+            if (const auto* loader = root->GetComponentInChildren<controller::LevelLoader>(true))
+                file = LevelFile(*loader, level);
+        }
+    });
+    if (file.empty())
+        return std::nullopt;
+    return LintFile(built, file);
+}
+
+std::vector<engine::DataError> LintIfLevel(const std::string& file) {
+    std::vector<engine::DataError> errors;
+    auto tmpl = engine::TemplateLibrary::Default().Load(file, errors);
+    if (!tmpl || tmpl->isScene())
+        return {};
+    engine::Scene scene;
+    std::vector<engine::DataError> rules;
+    errors = controller::DryBuild(scene, *tmpl, [&](const std::vector<engine::GameObject*>& roots) {
+        if (!roots.empty() && IsLevel(tmpl->file(), *roots.front()))
+            rules = controller::CheckLevelRules(*roots.front(), tmpl->json(), tmpl->file());
+    });
+    if (rules.empty())
+        return {};  // not a level, or one without faults of a level's own (the build says the rest)
+    errors.insert(errors.end(), rules.begin(), rules.end());
+    return errors;
+}
 
 int RunLint(const Options& options) {
     if (!options.dataDir.empty())

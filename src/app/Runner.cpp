@@ -2,21 +2,28 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/GameServices.h"
 #include "app/InputSession.h"
+#include "app/Linter.h"
 #include "app/Presentation.h"
 #include "app/ReplayCheck.h"
+#include "app/WorkerPool.h"
 #include "game/diagnostics/GameStateDump.h"
 
+#include "engine/EngineComponents.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/Template.h"
 #include "engine/data/TemplateBuilder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ads/AdDisplay.h"
 #include "engine/platform/ads/AdServices.h"
+#include "game/GameComponents.h"
 
 namespace app {
 
@@ -27,6 +34,34 @@ std::string SceneToLoad(const Options& options) {
     return options.scene.empty() && options.level ? "scenes/main" : options.scene;
 }
 
+// A level that lint refuses is not played: its faults would play wrongly without a word (a wall
+// scaled past the physics' reach turns the carrom's position into NaN). The check runs in a
+// process of its own: building leaves marks behind (the objects' numbers), and the run must
+// start as it would have without it.
+bool LevelPasses(const Options& options) {
+    WorkerPool one(1);
+    const std::function<int(int)> check = [&options](int) {
+        if (!options.dataDir.empty())
+            engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
+        engine::RegisterEngineComponents();
+        game::RegisterGameComponents();
+        std::vector<engine::DataError> faults =
+            options.level ? LintCatalogueLevel(SceneToLoad(options), *options.level)
+                                .value_or(std::vector<engine::DataError>{})
+                          : LintIfLevel(options.scene);
+        for (const engine::DataError& e : faults)
+            engine::Log::Error(e.ToString());
+        return static_cast<int>(faults.size());
+    };
+    const int faults = one.Run<int>(1, check).front().value_or(0);
+    if (faults == 0)
+        return true;
+    const std::string what = options.level ? "level " + options.level->Name() : options.scene;
+    engine::Log::Error(engine::Format("cannot start: {} has {} fault{} (above), as lint finds",
+                                      what, faults, faults == 1 ? "" : "s"));
+    return false;
+}
+
 }  // namespace
 
 int Run(const Options& requested) {
@@ -34,6 +69,8 @@ int Run(const Options& requested) {
     Options options = requested;
     if (replay)
         options.seed = replay->seed();  // a replay repeats the recorded random stream
+    if (!LevelPasses(options))
+        return 1;
     GameServices services(options);
     // A store that cannot be used (not ours, locked, unwritable) is left as it is: playing on
     // would lose whatever the player does, so the game does not start.
