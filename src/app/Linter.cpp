@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/WorkerPool.h"
 #include "engine/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -130,6 +132,31 @@ std::vector<engine::DataError> LintIfLevel(const std::string& file) {
         return {};  // not a level, or one without faults of a level's own (the build says the rest)
     errors.insert(errors.end(), rules.begin(), rules.end());
     return errors;
+}
+
+std::optional<int> LintLevelToPlay(const Options& options) {
+    constexpr int NO_SUCH_LEVEL = -1;
+    const std::function<int(int)> check = [&options](int) {
+        if (!options.dataDir.empty())
+            engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
+        engine::RegisterEngineComponents();
+        game::RegisterGameComponents();
+        std::optional<std::vector<engine::DataError>> faults =
+            options.level
+                ? LintCatalogueLevel(options.scene.empty() ? "scenes/main" : options.scene,
+                                     *options.level)
+                : LintIfLevel(options.scene);
+        if (!faults)
+            return NO_SUCH_LEVEL;
+        for (const engine::DataError& e : *faults)
+            engine::Log::Error(e.ToString());
+        return static_cast<int>(faults->size());
+    };
+    // A check that died leaves the run to find out for itself.
+    const int faults = WorkerPool(1).Run<int>(1, check).front().value_or(0);
+    if (faults == NO_SUCH_LEVEL)
+        return std::nullopt;
+    return faults;
 }
 
 int RunLint(const Options& options) {

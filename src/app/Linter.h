@@ -19,6 +19,12 @@ int RunLint(const Options& options);
 std::optional<std::vector<engine::DataError>> LintCatalogueLevel(const std::string& sceneName,
                                                                  const LevelId& level);
 
+// Lints the level a run of `options` plays (--level's in the scene's catalogue, or the --scene
+// file when it is a level) in a process of its own, so that the run starts as it would have
+// without it (building leaves marks behind: the objects' numbers), and logs each fault. Returns
+// how many there are, or nothing when the catalogue has no such level.
+std::optional<int> LintLevelToPlay(const Options& options);
+
 // The faults lint finds in `file` when it is a level; none when it is a scene or another
 // template (or does not load: playing it says so).
 std::vector<engine::DataError> LintIfLevel(const std::string& file);

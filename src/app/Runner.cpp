@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,19 +10,15 @@
 #include "app/Linter.h"
 #include "app/Presentation.h"
 #include "app/ReplayCheck.h"
-#include "app/WorkerPool.h"
 #include "game/diagnostics/GameStateDump.h"
 
-#include "engine/EngineComponents.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/data/Template.h"
 #include "engine/data/TemplateBuilder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ads/AdDisplay.h"
 #include "engine/platform/ads/AdServices.h"
-#include "game/GameComponents.h"
 
 namespace app {
 
@@ -35,25 +30,9 @@ std::string SceneToLoad(const Options& options) {
 }
 
 // A level that lint refuses is not played: its faults would play wrongly without a word (a wall
-// scaled past the physics' reach turns the carrom's position into NaN). The check runs in a
-// process of its own: building leaves marks behind (the objects' numbers), and the run must
-// start as it would have without it.
+// scaled past the physics' reach turns the carrom's position into NaN).
 bool LevelPasses(const Options& options) {
-    WorkerPool one(1);
-    const std::function<int(int)> check = [&options](int) {
-        if (!options.dataDir.empty())
-            engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
-        engine::RegisterEngineComponents();
-        game::RegisterGameComponents();
-        std::vector<engine::DataError> faults =
-            options.level ? LintCatalogueLevel(SceneToLoad(options), *options.level)
-                                .value_or(std::vector<engine::DataError>{})
-                          : LintIfLevel(options.scene);
-        for (const engine::DataError& e : faults)
-            engine::Log::Error(e.ToString());
-        return static_cast<int>(faults.size());
-    };
-    const int faults = one.Run<int>(1, check).front().value_or(0);
+    const int faults = LintLevelToPlay(options).value_or(0);
     if (faults == 0)
         return true;
     const std::string what = options.level ? "level " + options.level->Name() : options.scene;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/LevelSimulation.h"
+#include "app/Linter.h"
 #include "app/Runner.h"
 #include "app/WorkerPool.h"
 #include "engine/core/Log.h"
@@ -238,8 +239,23 @@ Replayed Replay(const Options& options, const std::string& script) {
 
 }  // namespace
 
+bool WriteSolution(const std::string& path, const engine::Json& script) {
+    std::ofstream file(path);
+    file << script.dump(2) << '\n';
+    file.close();  // what is left in the buffer is written now, and may not fit
+    return !file.fail();
+}
+
 int RunSolve(const Options& options) {
     std::string level = options.solve.level.Name();
+    Options play = options;  // what the search plays
+    play.level = options.solve.level;
+    play.scene = "scenes/main";
+    if (const int faults = LintLevelToPlay(play).value_or(0); faults > 0) {
+        std::fprintf(stderr, "%s: its level file has %d fault%s (above), as lint finds: fix %s\n",
+                     level.c_str(), faults, faults == 1 ? "" : "s", faults == 1 ? "it" : "them");
+        return 1;
+    }
     {
         // No flick at all: is there such a level to search?
         WorkerPool one(1);
@@ -270,13 +286,9 @@ int RunSolve(const Options& options) {
         options.solve.outPath.empty() ? DefaultOut(options.solve.level) : options.solve.outPath;
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ignored);
-    {
-        std::ofstream file(out);
-        file << SolutionScript(options, best->shots, best->result).dump(2) << '\n';
-        if (!file) {
-            std::fprintf(stderr, "cannot write the solution to %s\n", out.c_str());
-            return 1;
-        }
+    if (!WriteSolution(out, SolutionScript(options, best->shots, best->result))) {
+        std::fprintf(stderr, "cannot write the solution to %s\n", out.c_str());
+        return 1;
     }
     Replayed replayed = Replay(options, out);
     std::printf("%s: written to %s; its replay reaches %d stars\n", level.c_str(), out.c_str(),

@@ -19,10 +19,11 @@ class LevelRefusal : public testing_support::GameBinaryTest {
   protected:
     // The run's exit status, with what it logged in `log`.
     int Play(const std::string& arguments) {
+        return Run(binary_ + " --headless --frames 2 " + arguments);
+    }
+    int Run(const std::string& command) {
         const std::string out = (folder_ / "log.txt").string();
-        const std::string command =
-            binary_ + " --headless --frames 2 " + arguments + " > " + out + " 2>&1";
-        const int status = std::system(command.c_str());
+        const int status = std::system((command + " > " + out + " 2>&1").c_str());
         std::ifstream in(out);
         std::stringstream text;
         text << in.rdbuf();
@@ -70,6 +71,17 @@ TEST_F(LevelRefusal, ALevelWithFaultsIsNotPlayedByItsNumber) {
         << log;
     EXPECT_NE(log.find("cannot start: level Alpha/1 has 1 fault"), std::string::npos) << log;
     EXPECT_EQ(Play("--data " + data + " --level Alpha/2"), 0) << "the others play: " << log;
+}
+
+TEST_F(LevelRefusal, ALevelWithFaultsIsNotSearchedButNamedSo) {
+    const std::string data = DataWithAFlatFloor().string();
+    const std::string command = binary_ + " --data " + data + " solve Alpha/1 --budget 1 --out " +
+                                (folder_ / "out.json").string();
+    EXPECT_EQ(Run(command), 1) << log;
+    EXPECT_NE(log.find("Alpha/1: its level file has 1 fault (above), as lint finds"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("no such level"), std::string::npos) << log;
 }
 
 TEST_F(LevelRefusal, ALevelWithFaultsIsNotPlayedAsAScene) {
