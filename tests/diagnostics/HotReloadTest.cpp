@@ -90,6 +90,19 @@ TEST_F(HotReload, AFileWithFaultsLeavesTheLevelAloneAndSaysWhy) {
     EXPECT_FLOAT_EQ(Shelf()->transform().position().x, 2.0f);
 }
 
+// What lint refuses in a level is a fault here too, though the level would build.
+TEST_F(HotReload, ALevelTheRulesRefuseLeavesTheLevelAlone) {
+    Edit(R"("name": "Shelf", "position": [-2.5, 0.5, 7.5], "scale": [11, 1, 1])",
+         R"("name": "Shelf", "position": [-2.5, 0.5, 7.5], "scale": [11, 0, 1])");
+    Step(60);
+    ASSERT_NE(Shelf(), nullptr);
+    EXPECT_EQ(Shelf()->transform().localScale().y, 1.0f) << "the running level, untouched";
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      LevelFile() + ": /children/1/children/4/scale: a scale is "
+                                                    "three finite numbers above zero, not "
+                                                    "[11, 0, 1]"));
+}
+
 // In a development run the faults are on the on-screen log panel as well.
 class HotReloadInDevelopment : public HotReload {
   protected:

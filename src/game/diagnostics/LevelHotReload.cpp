@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/diagnostics/AppDebug.h"
 #include "game/diagnostics/DryBuild.h"
+#include "game/diagnostics/LevelRules.h"
 #include "game/progress/LevelManager.h"
 
 namespace controller {
@@ -76,8 +77,15 @@ bool LevelHotReload::Check() {
     auto edited = engine::Template::Parse(current->name(), current->file(), text, errors);
     if (edited && edited->json() == current->json())
         return false;  // what runs is what the file holds
-    if (edited)
-        errors = DryBuild(scene(), *edited);
+    if (edited) {
+        // The level's own rules too, as lint checks them: a level they refuse is not played.
+        std::vector<engine::DataError> rules;
+        errors = DryBuild(scene(), *edited, [&](const std::vector<engine::GameObject*>& roots) {
+            if (!roots.empty())
+                rules = CheckLevelRules(*roots.front(), edited->json(), edited->file());
+        });
+        errors.insert(errors.end(), rules.begin(), rules.end());
+    }
     if (!errors.empty()) {
         for (const engine::DataError& e : errors)
             Report(engine::LogLevel::Error, e.ToString());
