@@ -135,10 +135,17 @@ std::vector<engine::DataError> LintIfLevel(const std::string& file) {
 }
 
 std::optional<int> LintLevelToPlay(const Options& options) {
+    if (!options.dataDir.empty())
+        engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
+    if (!options.level) {
+        // Reading a scene leaves no mark (the run reads the same file): only a level is built.
+        std::vector<engine::DataError> ignored;  // the run reports them
+        auto tmpl = engine::TemplateLibrary::Default().Load(options.scene, ignored);
+        if (!tmpl || tmpl->isScene())
+            return 0;
+    }
     constexpr int NO_SUCH_LEVEL = -1;
     const std::function<int(int)> check = [&options](int) {
-        if (!options.dataDir.empty())
-            engine::TemplateLibrary::SetDefaultDataDir(options.dataDir);
         engine::RegisterEngineComponents();
         game::RegisterGameComponents();
         std::optional<std::vector<engine::DataError>> faults =
