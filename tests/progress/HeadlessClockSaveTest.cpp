@@ -26,8 +26,7 @@ class RunClock : public engine::FixedClock {
 class HeadlessClockSave : public testing_support::CatalogueFixture {
   protected:
     HeadlessClockSave() {
-        engine::Clock::Set(
-            std::make_unique<RunClock>(*engine::DateTime::FromCivil({2025, 1, 1})));
+        engine::Clock::Set(std::make_unique<RunClock>(*engine::DateTime::FromCivil({2025, 1, 1})));
     }
     std::int64_t SavedTicks() const {
         return player::Util::StringByteToLong(prefs->GetString("ads_time"));
@@ -52,6 +51,9 @@ TEST_F(HeadlessClockSave, KeepsThePlayersCoolDownThroughEverySave) {
 TEST_F(HeadlessClockSave, AStoreWithoutOneSavesNoCoolDown) {
     SaveLoadManager::NewGame();
     EXPECT_EQ(SavedTicks(), 0) << "not the run's fixed date";
+    prefs->SetString("ads_time", std::string(8, '\xFF'));  // before the first day
+    SaveLoadManager::SaveGame();
+    EXPECT_EQ(SavedTicks(), 0) << "what cannot be read is not kept";
     prefs->DeleteAll();  // as a store of the layout before the cool-down was saved
     EXPECT_EQ(SaveLoadManager::ConvertSaveFile(14), 15);
     EXPECT_EQ(SavedTicks(), 0);

@@ -41,14 +41,22 @@ std::string PowerUpKey(PowerUp powerUp) {
     return POWER_UP_PREFIX + std::string(engine::EnumName(powerUp));
 }
 
+bool TicksInRange(std::int64_t ticks) {
+    return ticks >= 0 && ticks <= engine::DateTime::MAX_TICKS;
+}
+
 // The end of the advertisement cool-down as it is to be saved. A clock that does not tell the
 // real time (a headless run's, counting from a fixed date) must not move a player's cool-down:
-// the one the store holds stays, and a store without one gets none (the earliest time).
+// the one the store holds stays, and a store without one (or with one that cannot be read) gets
+// none (the earliest time).
 std::string AdsTimeToSave() {
     if (engine::Clock::Current().TellsRealTime())
         return player::Util::LongToStringByte(PlacementAdsManager::adsTime.Ticks());
-    if (Store().KindOf(ADS_TIME_KEY) == engine::PreferenceKind::String)
-        return Store().GetString(ADS_TIME_KEY);
+    if (Store().KindOf(ADS_TIME_KEY) == engine::PreferenceKind::String) {
+        std::string held = Store().GetString(ADS_TIME_KEY);
+        if (TicksInRange(player::Util::StringByteToLong(held)))
+            return held;
+    }
     return player::Util::LongToStringByte(0);
 }
 
@@ -142,10 +150,6 @@ std::optional<Chapter> ChapterNamed(const std::string& name) {
             return chapter.Name();
     }
     return std::nullopt;
-}
-
-bool TicksInRange(std::int64_t ticks) {
-    return ticks >= 0 && ticks <= engine::DateTime::MAX_TICKS;
 }
 
 // Why loading a store of `version` that is not reset loses some of what it holds (the next save
