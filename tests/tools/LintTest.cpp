@@ -81,6 +81,8 @@ TEST(Lint, EachFaultIsNamedWithItsFileAndJsonPath) {
           "[-1, 1, 1]",
           "sizes.json: /children/5/scale: scaled to [1, 1, 3e+38], beyond 10000 units",
           "sizes.json: /children/6/position: placed at [0, 0, 1000000], beyond 10000 units",
+          "sizes.json: /children/11/components/0/expandSequence/1/expansion: step 2 of "
+          "Expanding grows to a scale of [0, 1, 1]",
           "sizes.json: /children/8/components/0/size: BoxCollider size must be finite and above "
           "zero, not [1, -2, 1]",
           "sizes.json: /children/10/components/0/size: BoxCollider size [200, 1, 1] spans "

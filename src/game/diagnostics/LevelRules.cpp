@@ -22,6 +22,7 @@
 #include "game/piece/PlayerHeart.h"
 #include "game/progress/LevelLoader.h"
 #include "game/shared/ITransformation.h"
+#include "game/transformations/Expanding.h"
 
 namespace controller {
 
@@ -78,9 +79,10 @@ class Checker {
             path = (path == "/" ? "" : path) + "/" + key;
         errors.push_back({file_, path, message});
     }
-    // The same for a field of a component, under the node's entry for that component's type.
+    // The same for a field of a component, under the node's entry for that component's type
+    // (and `within` the field's value, when the entry writes the field).
     void FailAt(const Transform& at, const char* type, const char* field,
-                const std::string& message) {
+                const std::string& message, const std::string& within = "") {
         auto it = paths_.find(&at);
         std::string path = it == paths_.end() ? "/" : it->second;
         const Json* node = Node(at);
@@ -93,7 +95,7 @@ class Checker {
                 continue;
             path = (path == "/" ? "" : path) + "/components/" + std::to_string(k);
             if (entry.contains(field))
-                path += std::string("/") + field;
+                path += std::string("/") + field + within;
             break;
         }
         errors.push_back({file_, path, message});
@@ -274,6 +276,8 @@ class Checker {
     // Every object's scale and place, and every collider's shape, as the physics can take them.
     void Sizes() {
         Place(level_.transform());
+        for (auto* expanding : level_.GetComponentsInChildren<transformation::Expanding>(true))
+            Expansions(*expanding);
         for (auto* box : level_.GetComponentsInChildren<engine::BoxCollider>(true))
             Shape(*box, "BoxCollider", "size", box->size);
         for (auto* sphere : level_.GetComponentsInChildren<engine::SphereCollider>(true))
@@ -302,6 +306,30 @@ class Checker {
             FailAt(t, "position", "placed at " + Text(t.position()) + ", " + beyond);
         for (int i = 0; i < t.childCount(); ++i)
             Place(t.GetChild(i));
+    }
+
+    // A growing platform's steps end at scales of their own.
+    void Expansions(const transformation::Expanding& expanding) {
+        for (std::size_t i = 0; i < expanding.expandSequence.size(); ++i) {
+            const engine::Vector3 scale = expanding.expandSequence[i].expansion;
+            const engine::Vector3 parent = expanding.transform().parent()
+                                               ? expanding.transform().parent()->lossyScale()
+                                               : engine::Vector3(1, 1, 1);
+            const engine::Vector3 world(scale.x * parent.x, scale.y * parent.y, scale.z * parent.z);
+            const std::string step = engine::Format("step {} of Expanding ", i + 1);
+            const std::string at = engine::Format("/{}/expansion", i);
+            if (!Positive(scale)) {
+                FailAt(expanding.transform(), "Expanding", "expandSequence",
+                       step + "grows to a scale of " + Text(scale) +
+                           ": a scale is three finite numbers above zero",
+                       at);
+            } else if (!WithinBoard(world)) {
+                FailAt(expanding.transform(), "Expanding", "expandSequence",
+                       step + "grows to " + Text(world) +
+                           engine::Format(" in the world, beyond {} units", MAX_EXTENT),
+                       at);
+            }
+        }
     }
 
     static engine::Vector3 Cube(float side) { return {side, side, side}; }
