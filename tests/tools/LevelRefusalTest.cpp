@@ -86,7 +86,7 @@ TEST_F(LevelRefusal, ALevelWithFaultsIsNotSearchedButNamedSo) {
 
 TEST_F(LevelRefusal, ALevelWithFaultsIsNotPlayedAsAScene) {
     EXPECT_EQ(Play("--scene tests/tools/fixtures/sizes.json"), 1) << log;
-    EXPECT_NE(log.find("cannot start: tests/tools/fixtures/sizes.json has 10 faults"),
+    EXPECT_NE(log.find("cannot start: tests/tools/fixtures/sizes.json has 11 faults"),
               std::string::npos)
         << log;
     EXPECT_EQ(Play("--scene data/levels/Alpha/level_1.json"), 0) << log;
