@@ -93,6 +93,28 @@ TEST_F(PlayOnScreen, TheKnobFollowsTheFingerFromWhereItWentDownOnEveryScreenSize
     }
 }
 
+// 20 reference pixels of dead zone are 10 pixels of this 540 x 960 screen.
+TEST_F(PlayOnScreen, APullJustPastTheDeadZoneNudgesTheCarromAboutOneUnit) {
+    Start("Alpha/1");
+    Step(60);
+    const engine::Vector3 start = controller::GameCarromManager::carrom->transform().position();
+    const Vector2 press(270, 480);
+    feed().Down(0, press);
+    feed().Move(0, press - Vector2(0, 9.5f));
+    feed().Up(0, press - Vector2(0, 9.5f));
+    Step(120);
+    EXPECT_EQ(controller::GameCarromManager::moveLeft, 2) << "a pull inside the dead zone shot";
+    feed().Down(0, press);
+    feed().Move(0, press - Vector2(0, 10.5f));
+    feed().Up(0, press - Vector2(0, 10.5f));
+    Step(300);
+    ASSERT_EQ(controller::GameCarromManager::moveLeft, 1);
+    const engine::Vector3 end = controller::GameCarromManager::carrom->transform().position();
+    EXPECT_NEAR(end.x, start.x, 1e-3f);
+    EXPECT_GT(end.z - start.z, 0.6f);
+    EXPECT_LT(end.z - start.z, 1.5f);  // less than a goal's width
+}
+
 TEST_F(PlayOnScreen, LeavingALevelFromItsPauseEndsItsPlay) {
     Start("Alpha/1");
     Step(60);
