@@ -22,11 +22,11 @@ namespace app {
 namespace {
 
 // The coarse grid of one move: every ANGLE_STEP degrees, these pull lengths (reference pixels,
-// past the dead zone and up to a full pull).
+// past the dead zone of 20 and up to a full pull of 800).
 constexpr float ANGLE_STEP = 10.0f;
-constexpr float PULLS[] = {35, 70, 110, 160, 220, 300};
-constexpr float MIN_PULL = 25.0f;
-constexpr float MAX_PULL = 300.0f;
+constexpr float PULLS[] = {95, 185, 295, 425, 585, 800};
+constexpr float MIN_PULL = 22.0f;
+constexpr float MAX_PULL = 800.0f;
 // Around the best shots of a move, rounds of finer steps.
 constexpr int REFINE_ROUNDS = 3;
 constexpr int REFINE_BEST = 6;

@@ -69,6 +69,7 @@ void RegisterGameFlow(ComponentRegistry& r) {
         .Method("NextLevelBack", &GameLoader::NextLevelBack)
         .Method("PauseGame", &GameLoader::PauseGame)
         .Method("UnpauseGame", &GameLoader::UnpauseGame)
+        .Method("QuitLevel", &GameLoader::QuitLevel)
         .Method("ForceReload", &GameLoader::ForceReload);
 }
 

@@ -62,6 +62,8 @@ class MainLevelFixture : public ::testing::Test {
         Step(frames);
     }
 
+    engine::ScriptedInputSource& feed() { return *feed_; }
+
     app::Options options_;
 
   private:

@@ -84,7 +84,28 @@ TEST_F(InputTest, EveryPhaseIsSeenEvenWhenEventsShareAFrame) {
     EXPECT_THAT(Phases(), testing::ElementsAre("1:Ended"));
     Frame({});
     EXPECT_THAT(Phases(), testing::ElementsAre("1:Began"));
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(9, 9));
+    Frame({});
+    EXPECT_THAT(Phases(), testing::ElementsAre("1:Moved"));
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, 9));
+}
+
+TEST_F(InputTest, ATouchBeginsWhereTheFingerWentDownWhateverItsFirstFrameHeld) {
+    Frame({{0, Down, {100, 500}}, {0, Move, {100, 470}}, {0, Move, {100, 440}}});
+    EXPECT_THAT(Phases(), testing::ElementsAre("0:Began"));
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 500));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+    Frame({{0, Move, {100, 430}}});  // the held moves come first, this one adds to them
+    EXPECT_THAT(Phases(), testing::ElementsAre("0:Moved"));
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 430));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, -70));
+
+    Frame({{2, Down, {10, 10}}, {2, Move, {40, 10}}, {2, Up, {40, 10}}});
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(10, 10));
+    Frame({});
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(40, 10));
 }
 
 TEST_F(InputTest, FingersAreListedInTheOrderTheyWentDownAndCancelEndsOne) {

@@ -4,6 +4,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
@@ -173,6 +175,57 @@ TEST_F(FlickTest, ASecondFingerCancelsThePullUntilEveryFingerIsUp) {
     input->Update();
     EXPECT_EQ(controller::GameCarromManager::moveLeft, 2);
     engine::Input::Reset();
+}
+
+// The flick fed by recorded frames through the input system, as a finger gives them.
+class RecordedFlickTest : public FlickTest {
+  protected:
+    RecordedFlickTest() {
+        auto source = std::make_unique<engine::ScriptedInputSource>();
+        feed = source.get();
+        scene().AddSystem<engine::InputSystem>(std::move(source));
+    }
+    void Frame(std::vector<engine::TouchEvent> events) {
+        engine::InputFrame frame;
+        frame.touches = std::move(events);
+        feed->Push(frame);
+        Step();
+    }
+    static constexpr auto Down = engine::TouchEventType::Down;
+    static constexpr auto Move = engine::TouchEventType::Move;
+    static constexpr auto Up = engine::TouchEventType::Up;
+    engine::ScriptedInputSource* feed;
+};
+
+TEST_F(RecordedFlickTest, TheShotIsTheSameWhateverTheFirstFrameMoved) {
+    std::vector<Vector3> forces;
+    for (float firstMove : {0.0f, 20.0f, 40.0f}) {
+        SCOPED_TRACE(firstMove);
+        controller::GameCarromManager::moveLeft = 2;
+        input->movementEnabled = true;
+        Frame({{0, Down, {270, 480}}, {0, Move, {270, 480 - firstMove}}});
+        Frame({{0, Move, {270, 420}}});
+        Frame({{0, Up, {270, 420}}});
+        EXPECT_EQ(controller::GameCarromManager::moveLeft, 1);
+        // 60 pixels of the 540 x 960 screen are 120 of the 300 reference pixels of a full pull.
+        EXPECT_NEAR(input->enddrag_rate, std::sin(36 * engine::math::DEG_TO_RAD), 1e-5f);
+        forces.push_back(input->enddrag_force);
+    }
+    EXPECT_EQ(forces[1], forces[0]);
+    EXPECT_EQ(forces[2], forces[0]);
+}
+
+TEST_F(RecordedFlickTest, LettingGoBackAtThePressPointCancelsThePull) {
+    Frame({{0, Down, {270, 480}}, {0, Move, {270, 440}}});
+    Frame({{0, Move, {270, 380}}});
+    EXPECT_TRUE(input->dragged);
+    Frame({{0, Move, {273, 477}}});  // back inside the dead zone of the press point
+    Frame({{0, Up, {273, 477}}});
+    Step(10);
+    EXPECT_FALSE(input->dragged);
+    EXPECT_EQ(controller::GameCarromManager::moveLeft, 2);
+    EXPECT_EQ(input->enddrag_force, Vector3(0, 0, 0));
+    EXPECT_LT(engine::math::Magnitude(body->velocity()), 1e-3f);
 }
 
 TEST(IndicatorArrows, LightAlongTheShotAndGrowWithIt) {

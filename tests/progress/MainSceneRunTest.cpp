@@ -20,7 +20,8 @@ constexpr const char* LEVEL_1 = R"({"press": "Screens/Levels/Grid/Row1/Level1"},
 constexpr const char* LEVEL_2 = R"({"press": "Screens/Levels/Grid/Row1/Level2"}, {"wait": 5})";
 // A pull down and a little left (540 x 960 pixels, y up) shoots the carrom up the first level,
 // past the end of its shelf and onto the two-star end point.
-constexpr const char* SHOT_UP = R"({"drag": {"from": [270, 480], "to": [257, 416], "frames": 8}})";
+constexpr const char* SHOT_UP =
+    R"({"drag": {"from": [270, 480], "to": [235.33, 309.33], "frames": 8}})";
 // The start-up shows the menu and loads the last level 0.21 s later; the menu's buttons
 // react once they have popped in.
 constexpr const char* START_UP = R"({"wait": 40})";

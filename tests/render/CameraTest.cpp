@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Screen.h"
@@ -56,6 +57,33 @@ TEST_F(CameraMaths, ScreenPointToRayThroughKnownPixelsLooksDownOnTheBoardUnmirro
         EXPECT_NEAR(ray.origin.y, 10.0f - camera.nearClipPlane, 1e-3f);
         ExpectNear(OnGround(ray), c.ground, 1e-3f);
     }
+}
+
+// Straight down from 10 units, at least 90 degrees across: a screen narrower than square widens
+// the vertical field so that x in [-10, 10] stays in view; a wider one keeps the vertical field.
+TEST_F(CameraMaths, AMinimumHorizontalFieldHoldsOnNarrowScreensOnly) {
+    Camera& camera = Make(R"("position": [0, 10, 0], "rotation": [90, 0, 0])",
+                          R"(, "fieldOfView": 60, "minHorizontalFieldOfView": 90)");
+    struct Case {
+        int width, height;
+        float vertical;     // degrees
+        Vector3 rightEdge;  // under the middle of the right edge
+    };
+    const float wideHalf = 10.0f * std::tan(30 * engine::math::DEG_TO_RAD) * 1920 / 1080;
+    for (const Case& c :
+         {Case{540, 960, 2 * std::atan(960.0f / 540) / engine::math::DEG_TO_RAD, {10, 0, 0}},
+          Case{300, 900, 2 * std::atan(3.0f) / engine::math::DEG_TO_RAD, {10, 0, 0}},
+          Case{1920, 1080, 60, {wideHalf, 0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        EXPECT_NEAR(camera.VerticalFieldOfView(), c.vertical, 1e-3f);
+        ExpectNear(OnGround(camera.ScreenPointToRay(
+                       {static_cast<float>(c.width), static_cast<float>(c.height) / 2})),
+                   c.rightEdge, 1e-3f);
+    }
+    engine::Screen::width = 540;
+    engine::Screen::height = 960;
 }
 
 // The game's view: above the board, tilted to look down and forward along +z.

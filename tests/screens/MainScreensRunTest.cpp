@@ -20,9 +20,9 @@ constexpr const char* TO_LEVEL_1 = R"({"wait": 40}, {"press": "Screens/MainMenu/
 // A pull down and a little left sends the carrom up the first level, past the end of its shelf
 // and onto the two-star end point.
 constexpr const char* WINNING_SHOT =
-    R"({"drag": {"from": [270, 480], "to": [257, 416], "frames": 8}}, {"wait": 400})";
+    R"({"drag": {"from": [270, 480], "to": [235.33, 309.33], "frames": 8}}, {"wait": 400})";
 // A pull sideways that ends on no end point.
-constexpr const char* MISS = R"({"drag": {"from": [270, 480], "to": [300, 480], "frames": 8}},
+constexpr const char* MISS = R"({"drag": {"from": [270, 480], "to": [350, 480], "frames": 8}},
     {"wait": 150})";
 
 class MainScreensRun : public testing_support::GameBinaryTest {

@@ -17,7 +17,7 @@ TEST(Simulation, ItsScriptsReplayToTheSameEnd) {
     // A fan of pulls: some win, some stop short, some bounce off walls.
     std::vector<app::Shot> shots;
     for (int i = 0; i < 8; ++i)
-        shots.push_back({-40.0f + 10.0f * static_cast<float>(i), 120.0f + 25.0f * (i % 4)});
+        shots.push_back({-40.0f + 10.0f * static_cast<float>(i), 320.0f + 66.0f * (i % 4)});
     std::function<app::SimulationResult(int)> task = [&](int i) {
         engine::Log::SetEcho(false);
         return app::SimulateShots(options, std::span(&shots[static_cast<std::size_t>(i)], 1));

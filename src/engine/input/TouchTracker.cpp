@@ -56,7 +56,9 @@ bool TouchTracker::Apply(const TouchEvent& event) {
     bool ending = event.type == TouchEventType::Up || event.type == TouchEventType::Cancel;
     if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
         return true;
-    if (ending && changed_[index] && touch->phase == TouchPhase::Began)
+    // A touch begins where the finger went down: whatever it does after that in the same frame
+    // is seen from the next frame on.
+    if (changed_[index] && touch->phase == TouchPhase::Began)
         return false;
 
     touch->deltaPosition += event.position - touch->position;
@@ -67,8 +69,6 @@ bool TouchTracker::Apply(const TouchEvent& event) {
     } else if (touch->phase == TouchPhase::Stationary && touch->deltaPosition != Vector2(0, 0)) {
         touch->phase = TouchPhase::Moved;
     }
-    if (touch->phase == TouchPhase::Began)
-        touch->deltaPosition = {0, 0};
     return true;
 }
 

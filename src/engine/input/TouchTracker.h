@@ -9,7 +9,8 @@ namespace engine {
 
 // Turns raw finger events into per-frame touches with phases. A finger changes phase at most
 // once per frame, so every phase is seen: a finger that goes down and up within one frame is
-// Began in that frame and Ended in the next. Moves within a frame add up. An ended or cancelled
+// Began in that frame and Ended in the next. A touch is Began where the finger went down; its
+// moves in that frame wait for the next. Moves within a frame add up. An ended or cancelled
 // touch is reported for one frame, then dropped.
 class TouchTracker {
   public:

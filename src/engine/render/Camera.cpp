@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Screen.h"
@@ -27,8 +30,15 @@ Matrix4 Camera::worldToCameraMatrix() const {
     return glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) * glm::inverse(pose);
 }
 
+float Camera::VerticalFieldOfView() const {
+    float across = std::tan(minHorizontalFieldOfView * 0.5f * math::DEG_TO_RAD) / aspect();
+    float upright = std::tan(fieldOfView * 0.5f * math::DEG_TO_RAD);
+    return 2.0f * std::atan(std::max(across, upright)) / math::DEG_TO_RAD;
+}
+
 Matrix4 Camera::projectionMatrix() const {
-    return glm::perspective(fieldOfView * math::DEG_TO_RAD, aspect(), nearClipPlane, farClipPlane);
+    return glm::perspective(VerticalFieldOfView() * math::DEG_TO_RAD, aspect(), nearClipPlane,
+                            farClipPlane);
 }
 
 namespace {

@@ -13,6 +13,9 @@ namespace engine {
 class Camera : public Component {
   public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // Horizontal, degrees: on a screen too narrow to show this much across at fieldOfView, the
+    // vertical field widens until it does (0: the vertical field holds on every screen).
+    float minHorizontalFieldOfView = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor = Color::FromBytes(225, 236, 245);
@@ -22,6 +25,8 @@ class Camera : public Component {
     static Camera* main();
 
     float aspect() const;
+    // The vertical field of view in use on this screen, degrees.
+    float VerticalFieldOfView() const;
     // World to GL eye space (looking down -z), and eye space to clip space.
     Matrix4 worldToCameraMatrix() const;
     Matrix4 projectionMatrix() const;

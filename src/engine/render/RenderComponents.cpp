@@ -41,6 +41,7 @@ void RegisterRenderComponents() {
         .Method("Emit", &ParticleSystem::Emit);
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("backgroundColor", &Camera::backgroundColor)

@@ -15,6 +15,7 @@
 #include "game/diagnostics/FeedbackDump.h"
 #include "game/diagnostics/ShopDump.h"
 #include "game/diagnostics/SwitchesDump.h"
+#include "game/diagnostics/ViewDump.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameLoader.h"
 #include "game/game_flow/GameManager.h"
@@ -293,6 +294,7 @@ Json GameStateDump(const engine::Scene& scene) {
     AddFeedbackState(dump);
     AddSwitchesDump(dump, scene);
     AddShopDump(dump, scene);
+    AddViewDump(dump, scene);
     dump.update(ScreenDump());
     MakePrintable(dump);
     return dump;

@@ -11,17 +11,16 @@
 
 namespace game {
 
-namespace {
-
-using engine::Json;
-
-// The object's path from its scene root, as an input script's press names it.
 std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name();
     for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
         path = t->gameObject().name() + "/" + path;
     return path;
 }
+
+namespace {
+
+using engine::Json;
 
 // The labels and buttons under a shown page or popup that are drawn and active.
 void Collect(const gui::PageTransition* root, Json& labels, Json& buttons) {

@@ -87,6 +87,11 @@ void GameLoader::DisableGameInput() {
         control->SetEnabled(false);
 }
 
+bool GameLoader::InPlay() const {
+    const player::TouchInput* input = FlickInput();
+    return input && input->enabled();
+}
+
 engine::Routine GameLoader::ShowPlay() {
     co_await engine::EndOfFrame{};
     ShowPage(Page::Play);
@@ -138,6 +143,14 @@ void GameLoader::PauseGame() {
 
 void GameLoader::UnpauseGame() {
     engine::Time::timeScale = 1.0f;
+}
+
+void GameLoader::QuitLevel() {
+    // Reloading stops what was still moving: nothing left behind can win, spend a move or
+    // switch the input back on at a checkpoint.
+    DisableGameInput();
+    UnpauseGame();
+    ReloadLevel();
 }
 
 void GameLoader::ForceReload() {

@@ -45,6 +45,8 @@ class GameLoader : public engine::Component {
     void EnableGameInput();
     void EnableGameInput(bool movementEnable);
     void DisableGameInput();
+    // A level is in play while the player's input is switched on.
+    bool InPlay() const;
     engine::Routine ShowPlay();
 
     void Retry();
@@ -54,6 +56,8 @@ class GameLoader : public engine::Component {
     void NextLevelBack();
     void PauseGame();
     void UnpauseGame();
+    // Leaves the paused level for the pages: its play ends, and a fresh copy waits behind them.
+    void QuitLevel();
     void ForceReload();
 
   private:

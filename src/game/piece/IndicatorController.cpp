@@ -41,8 +41,8 @@ void IndicatorController::Show(const engine::Vector3& position) {
 void IndicatorController::Refresh(float distance, const engine::Vector3& direction) {
     if (IndicatorArrowController* arrows = indicator.get())
         arrows->Refresh(direction);
-    engine::Vector2 m =
-        engine::Vector2(direction.x, direction.y) * distance * CanvasUnitsPerPixel();
+    // The flick input measures the pull in the canvas's own units already.
+    engine::Vector2 m = engine::Vector2(direction.x, direction.y) * distance;
     if (engine::RectTransform* knob = indicatorInnerRect.get()) {
         knob->SetOffsetMax(offsetMax - m);
         knob->SetOffsetMin(offsetMin - m);

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/game_flow/GameLoader.h"
+#include "game/game_flow/GameManager.h"
 #include "game/screens/TimedLoop.h"
 #include "game/shared/Util.h"
 
@@ -16,6 +18,13 @@ const engine::Color BAND{0, 0, 0, 0.6f};
 const engine::Color WHITE{1, 1, 1, 1};
 constexpr float FADE = 0.25f;
 
+// The splash belongs to a level being played: a level loaded behind the menus, or one left
+// paused, shows none of it. A scene without the play flow shows it as asked.
+bool LevelInPlay() {
+    const controller::GameLoader* loader = controller::GameManager::gameLoader.get();
+    return !loader || loader->InPlay();
+}
+
 }  // namespace
 
 void StartSplash::Splash(int count) {
@@ -26,10 +35,17 @@ void StartSplash::Splash(int count) {
 }
 
 void StartSplash::ClearColor() {
-    Paint(CLEAR, CLEAR);
+    SetColors(CLEAR, CLEAR);
 }
 
 void StartSplash::Paint(const engine::Color& band, const engine::Color& front) {
+    if (LevelInPlay())
+        SetColors(band, front);
+    else
+        ClearColor();
+}
+
+void StartSplash::SetColors(const engine::Color& band, const engine::Color& front) {
     if (engine::Image* b = background.get())
         b->color = band;
     if (engine::Image* i = icon.get())
@@ -49,7 +65,8 @@ engine::Routine StartSplash::Animate() {
         },
         &elapsed);
     Paint(BAND, WHITE);
-    co_await player::Util::WaitForDeltaTime(0.4f, false);
+    // Held frame by frame, so that a level leaving play takes the splash with it.
+    co_await TimedLoop(0.4f, false, [this](float) { Paint(BAND, WHITE); });
     elapsed -= FADE;  // the fade-in's overshoot carries into the fade-out
     co_await TimedLoop(
         FADE, false,

@@ -12,6 +12,7 @@ class Text;
 namespace gui {
 
 // The splash that announces how many carroms are left: fades in over a dark band, holds, fades.
+// It shows only over a level in play.
 class StartSplash : public engine::Component {
   public:
     static constexpr float START_DELAY = 0.4f;
@@ -26,7 +27,9 @@ class StartSplash : public engine::Component {
     engine::Routine Animate();
 
   private:
+    // The splash's colours, or none while no level is in play.
     void Paint(const engine::Color& band, const engine::Color& front);
+    void SetColors(const engine::Color& band, const engine::Color& front);
 };
 
 }  // namespace gui
