@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diagnostics/MainLevelFixture.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/diagnostics/ScreenDump.h"
 #include "game/screens/PageManager.h"
 
@@ -46,6 +48,12 @@ const Shown SHOWN[] = {
 };
 
 constexpr const char* POPUP = "Screens/Popup";
+// The pages that carry a coin badge, by the dump's page name.
+const std::pair<std::string, std::string> PAGE_ROOTS[] = {
+    {"ShopMain", "Screens/ShopMain"},           {"ShopExtraLife", "Screens/ShopExtraLife"},
+    {"ShopExtraMove", "Screens/ShopExtraMove"}, {"ShopTrajectory", "Screens/ShopTrajectory"},
+    {"ShopSkin", "Screens/ShopSkin"},           {"ShopCoin", "Screens/ShopCoin"},
+};
 
 struct Box {
     std::string path, text;
@@ -96,6 +104,16 @@ bool Drawn(engine::Scene& scene, const std::string& path) {
     return image && image->enabled();
 }
 
+// The element's own rectangle on screen.
+Box OwnBox(engine::Scene& scene, const std::string& path) {
+    engine::GameObject* object = scene.Find(path);
+    auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect)
+        return {path, "", 0, 0, 0, 0};
+    auto corners = rect->GetWorldCorners();
+    return {path, "", corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
 // Every fault of one screen's labels and buttons, one line each.
 std::vector<std::string> Faults(engine::Scene& scene, const engine::Json& dump, Size size) {
     std::vector<Box> labels, buttons;
@@ -126,6 +144,8 @@ std::vector<std::string> Faults(engine::Scene& scene, const engine::Json& dump, 
         }
     }
     for (const Box& label : labels) {
+        if (!Inside(label, OwnBox(scene, label.path), 1.0f))
+            faults.push_back("text wider than its box: " + Describe(label));
         for (const Box& button : buttons) {
             if (Under(label.path, button.path) && !Inside(label, button))
                 faults.push_back("caption outside its button: " + Describe(label));
@@ -133,6 +153,17 @@ std::vector<std::string> Faults(engine::Scene& scene, const engine::Json& dump, 
                 SeenTogether(label, button) && Overlap(label, button))
                 faults.push_back("text over a button: " + Describe(label) + " on " +
                                  Describe(button));
+        }
+    }
+    // The coin badge at the top of a page is a pill, not a button: no other text runs over it.
+    std::string page = dump["page"];
+    for (const auto& [name, root] : PAGE_ROOTS) {
+        if (name != page || !scene.Find(root + "/Coins"))
+            continue;
+        Box pill = OwnBox(scene, root + "/Coins");
+        for (const Box& label : labels) {
+            if (!Under(label.path, pill.path) && SeenTogether(label, pill) && Overlap(label, pill))
+                faults.push_back("text over the coin badge: " + Describe(label));
         }
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
