@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/ButtonTransition.h"
 #include "game/screens/CaptionFollowsImage.h"
 #include "game/screens/ChapterButtonGenerator.h"
@@ -44,6 +45,10 @@ void RegisterPages(engine::ComponentRegistry& r) {
         .Field("outTransition", &PageTransition::outTransition)
         .Method("Show", &PageTransition::Show)
         .Method("Hide", &PageTransition::Hide);
+    r.Register<BackKey>("BackKey")
+        .Field("backButtons", &BackKey::backButtons)
+        .Field("quitTitle", &BackKey::quitTitle)
+        .Field("quitCaption", &BackKey::quitCaption);
     r.Register<PopUpSettings>("PopUpSettings")
         .Field("title", &PopUpSettings::title)
         .Field("buttons", &PopUpSettings::buttons);
