@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/AudioDeviceNote.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonTransition.h"
 #include "game/screens/CaptionFollowsImage.h"
@@ -103,6 +104,7 @@ void RegisterSelection(engine::ComponentRegistry& r) {
 }
 
 void RegisterHud(engine::ComponentRegistry& r) {
+    r.Register<AudioDeviceNote>("AudioDeviceNote").Field("message", &AudioDeviceNote::message);
     r.Register<SettingSwitch>("SettingSwitch")
         .Field("setting", &SettingSwitch::setting)
         .Field("turnOn", &SettingSwitch::turnOn)
