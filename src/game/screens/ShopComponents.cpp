@@ -20,6 +20,7 @@ void RegisterPowerUp(engine::ComponentRegistry& r, const char* name) {
     r.Register<Kind>(name)
         .Field("count", &Kind::count)
         .Field("countUpdate", &Kind::countUpdate)
+        .Field("offer", &Kind::offer)
         .Method("Refresh", &Kind::Refresh)
         .Method("Use", &Kind::Use);
 }
