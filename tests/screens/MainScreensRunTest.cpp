@@ -131,6 +131,24 @@ TEST_F(MainScreensRun, PauseResumesAndTheLosePageRetriesAndRestarts) {
     EXPECT_EQ(restarted["moveLeft"], 1);  // time runs again after a restart from the pause
 }
 
+// A level won with coins says on its win page what it earned and what the player now has.
+TEST_F(MainScreensRun, TheWinPageShowsTheCoinsEarnedAndTheTotal) {
+    std::ifstream in("data/solutions/Beta/4.json");  // takes both of the level's coins
+    Json solution = Json::parse(in);
+    solution["steps"].push_back({{"wait", 120}});
+    std::string script = (folder_ / "solution.json").string();
+    std::ofstream(script) << solution.dump();
+    std::string state = (folder_ / "state.json").string();
+    std::string command = binary_ + " --headless --level Beta/4 --input " + script + " --state " +
+                          state + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream dumped(state);
+    Json won = Json::parse(dumped);
+    ASSERT_EQ(won["outcome"], "won");
+    EXPECT_EQ(won["totalCoins"], 2);
+    EXPECT_EQ(Label(won, "Screens/Win/Coins"), "+2 coins \u00b7 2 in all");
+}
+
 // The back key goes back one page, pauses a level in play and resumes it, closes a popup, and
 // on the main menu asks whether to quit.
 TEST_F(MainScreensRun, TheBackKeyGoesBackOnePage) {
