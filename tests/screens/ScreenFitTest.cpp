@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/diagnostics/ScreenDump.h"
+#include "game/progress/LevelLoader.h"
 #include "game/screens/PageManager.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct Shown {
     const char* name;
     Page page;
     bool popup = false;
+    bool everyChapterOpen = false;  // the chapter page at its fullest
 };
 const Shown SHOWN[] = {
     {"Mainmenu", Page::Mainmenu},
@@ -45,6 +47,7 @@ const Shown SHOWN[] = {
     {"ShopSkin", Page::ShopSkin},
     {"ShopCoin", Page::ShopCoin},
     {"Popup", Page::ShopExtraLife, true},
+    {"Chapter (all open)", Page::Chapter, false, true},
 };
 
 constexpr const char* POPUP = "Screens/Popup";
@@ -184,6 +187,8 @@ TEST_F(ScreenFit, EveryPageAndThePopupFitEveryScreenShape) {
         engine::Screen::width = size.width;
         engine::Screen::height = size.height;
         for (const Shown& shown : SHOWN) {
+            for (auto& chapter : controller::LevelLoader::ChapterList())
+                chapter.locked = !shown.everyChapterOpen && chapter.Name() != Chapter::Alpha;
             gui::PageManager& pages = *gui::PageManager::Instance();
             pages.HideAllPopups();
             pages.ShowPage(shown.page);
@@ -194,6 +199,12 @@ TEST_F(ScreenFit, EveryPageAndThePopupFitEveryScreenShape) {
             engine::Json dump = game::ScreenDump(scene());
             ASSERT_EQ(dump["page"], engine::EnumName(shown.page));
             ASSERT_EQ(dump["popup"]["shown"], shown.popup);
+            if (shown.everyChapterOpen) {
+                std::size_t chapters = 0;
+                for (const engine::Json& b : dump["buttons"])
+                    chapters += Under(b["path"], "Screens/Chapters/List");
+                ASSERT_EQ(chapters, controller::LevelLoader::ChapterList().size());
+            }
             for (const std::string& fault : Faults(scene(), dump, size))
                 ADD_FAILURE() << size.width << "x" << size.height << " " << shown.name << ": "
                               << fault;
