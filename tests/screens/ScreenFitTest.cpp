@@ -10,10 +10,12 @@
 
 #include "diagnostics/MainLevelFixture.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/diagnostics/ScreenDump.h"
 #include "game/progress/LevelLoader.h"
+#include "game/progress/SettingsManager.h"
 #include "game/screens/PageManager.h"
 
 namespace {
@@ -208,6 +210,33 @@ TEST_F(ScreenFit, EveryPageAndThePopupFitEveryScreenShape) {
             for (const std::string& fault : Faults(scene(), dump, size))
                 ADD_FAILURE() << size.width << "x" << size.height << " " << shown.name << ": "
                               << fault;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The power-up drawer keeps to its screen edge in either hand: the stock badges on its buttons
+// stick out towards the edge, never towards the board.
+TEST_F(ScreenFit, ThePowerUpDrawerKeepsToItsEdgeInEitherHand) {
+    Start("Alpha/1");
+    Step(60);  // the play page is in
+    const std::string drawer = "Canvas/PlayPage/PowerUps";
+    scene().Find(drawer + "/Toggle")->GetComponent<engine::Button>()->Press();
+    for (bool left : {false, true}) {
+        controller::SettingsManager::Instance()->SetLeftHanded(left);
+        Step(60);
+        engine::UiSystem(scene()).Collect();  // laid out for this frame
+        Box column = OwnBox(scene(), drawer);
+        for (const char* button : {"ExtraLifeButton", "ExtraMoveButton", "TrajectoryButton"}) {
+            Box badge = OwnBox(scene(), drawer + "/" + button + "/Stock");
+            EXPECT_GT(badge.x1 - badge.x0, 1.0f) << button << " is shown";
+            if (left)
+                EXPECT_LE(badge.x1, column.x1 + 0.5f) << button << " left-handed";
+            else
+                EXPECT_GE(badge.x0, column.x0 - 0.5f) << button << " right-handed";
         }
     }
 }
