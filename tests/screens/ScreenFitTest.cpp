@@ -4,6 +4,7 @@
 // the rects of the state dump, as a script would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/diagnostics/ScreenDump.h"
 #include "game/progress/LevelLoader.h"
 #include "game/progress/SettingsManager.h"
@@ -26,7 +28,7 @@ struct Size {
 constexpr Size SIZES[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {432, 960},
                           {300, 900}, {1280, 720},  {1920, 1080}};
 
-// What is put on screen: a page, or the popup over the play page with its longest title.
+// What is put on screen: a page, or the popup over a shop page with the game's longest title.
 struct Shown {
     const char* name;
     Page page;
@@ -213,10 +215,6 @@ TEST_F(ScreenFit, EveryPageAndThePopupFitEveryScreenShape) {
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The power-up drawer keeps to its screen edge in either hand: the stock badges on its buttons
 // stick out towards the edge, never towards the board.
