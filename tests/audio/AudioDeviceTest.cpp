@@ -58,6 +58,7 @@ TEST_F(AudioDevice, WithoutADeviceTheGamePlaysSilentlyAfterOneWarning) {
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_EQ(Log::Lines()[0].level, engine::LogLevel::Warning);
     EXPECT_NE(Log::Lines()[0].text.find("no audio device"), std::string::npos);
+    EXPECT_TRUE(Audio::DeviceMissing());
     // And it still plays, to nobody.
     auto voice = Audio::Backend().OpenVoice();
     Audio::Backend().Play(voice, *Audio::Clip("Title"), 1.0f, true);
@@ -82,6 +83,7 @@ TEST_F(AudioDevice, HeadlessNeverTouchesTheDevice) {
     Audio::Start(true);
     EXPECT_NE(dynamic_cast<engine::SilentAudioBackend*>(&Audio::Backend()), nullptr);
     EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_FALSE(Audio::DeviceMissing());  // silent on purpose, not for want of a device
 }
 
 TEST_F(AudioDevice, MixerPlaysLoopsAndAnyNumberOfOverlappingOneShots) {

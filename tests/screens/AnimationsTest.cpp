@@ -135,13 +135,13 @@ TEST_F(Stars, ThreeStarsComeOneByOneWithSoundAndJoltThenTheNextButton) {
     Step(27, DT);  // 1.067 s
     EXPECT_TRUE(Drawn("Group/S3"));
     EXPECT_EQ(camera::CameraManager::cameraJigger, 45.0f);  // 10 + 15 + 20
-    EXPECT_FALSE(Drawn("Next"));
-    Step(28, DT);  // 1.533 s
+    // The last star in, the next button is there and can be pressed at once.
     EXPECT_TRUE(Drawn("Next"));
     EXPECT_FALSE(Drawn("Chapters"));
-    Step(14, DT);
     EXPECT_TRUE(Get<engine::Button>("UI/Next").enabled());
     EXPECT_FALSE(Get<engine::Button>("UI/Chapters").enabled());
+    Step(28, DT);  // popped in, still pressable
+    EXPECT_TRUE(Get<engine::Button>("UI/Next").enabled());
 }
 
 TEST_F(Stars, NoStarBringsTheButtonAtOnceAndTheLastLevelOffersTheChapters) {

@@ -131,4 +131,74 @@ TEST_F(MainScreensRun, PauseResumesAndTheLosePageRetriesAndRestarts) {
     EXPECT_EQ(restarted["moveLeft"], 1);  // time runs again after a restart from the pause
 }
 
+// A level won with coins says on its win page what it earned and what the player now has.
+TEST_F(MainScreensRun, TheWinPageShowsTheCoinsEarnedAndTheTotal) {
+    std::ifstream in("data/solutions/Beta/4.json");  // takes both of the level's coins
+    Json solution = Json::parse(in);
+    solution["steps"].push_back({{"wait", 120}});
+    std::string script = (folder_ / "solution.json").string();
+    std::ofstream(script) << solution.dump();
+    std::string state = (folder_ / "state.json").string();
+    std::string command = binary_ + " --headless --level Beta/4 --input " + script + " --state " +
+                          state + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream dumped(state);
+    Json won = Json::parse(dumped);
+    ASSERT_EQ(won["outcome"], "won");
+    EXPECT_EQ(won["totalCoins"], 2);
+    EXPECT_EQ(Label(won, "Screens/Win/Coins"), "+2 coins \u00b7 2 in all");
+}
+
+// The back key goes back one page, pauses a level in play and resumes it, closes a popup, and
+// on the main menu asks whether to quit.
+TEST_F(MainScreensRun, TheBackKeyGoesBackOnePage) {
+    constexpr const char* BACK = R"(, {"key": "Escape"}, {"wait": 40})";
+    struct Case {
+        std::string steps;
+        const char* page;
+    };
+    const Case cases[] = {
+        {std::string(START) + R"(, {"press": "Screens/MainMenu/Play"}, {"wait": 40})" + BACK,
+         "Mainmenu"},
+        {std::string(START) + R"(, {"press": "Screens/MainMenu/Play"}, {"wait": 40},
+            {"press": "Screens/Chapters/List/Alpha"}, {"wait": 40})" +
+             BACK,
+         "Chapter"},
+        {std::string(START) + R"(, {"press": "Screens/MainMenu/Shop"}, {"wait": 40},
+            {"press": "Screens/ShopMain/ExtraLife"}, {"wait": 40})" +
+             BACK,
+         "ShopMain"},
+        {std::string(TO_LEVEL_1) + BACK, "Pause"},
+        {std::string(TO_LEVEL_1) + BACK + BACK, "Play"},
+    };
+    for (const Case& c : cases) {
+        Json dump = Launch(c.steps);
+        EXPECT_EQ(dump["page"], c.page) << c.steps;
+        EXPECT_EQ(dump["popup"]["shown"], false) << c.steps;
+    }
+
+    // A shot paused by the back key stands still; resumed, it plays on to its win.
+    const std::string shot = std::string(TO_LEVEL_1) +
+                             R"(, {"drag": {"from": [270, 480], "to": [235.33, 309.33], "frames": 8}},
+                                 {"wait": 10})" +
+                             BACK + R"(, {"wait": 400})";
+    Json paused = Launch(shot);
+    EXPECT_EQ(paused["page"], "Pause");
+    EXPECT_EQ(paused["outcome"], "none");
+    Json resumed = Launch(shot + BACK + R"(, {"wait": 400})");
+    EXPECT_EQ(resumed["outcome"], "won");
+
+    Json asked = Launch(std::string(START) + BACK);
+    EXPECT_EQ(asked["page"], "Mainmenu");
+    EXPECT_EQ(asked["popup"], Json::parse(R"({"shown": true, "name": "Normal",
+        "title": "Quit the game?", "captions": ["QUIT"]})"));
+    Json kept = Launch(std::string(START) + BACK + BACK);
+    EXPECT_EQ(kept["popup"]["shown"], false);
+    EXPECT_EQ(kept["page"], "Mainmenu");
+    // QUIT ends the run there: the script's long wait is never played.
+    Json quit = Launch(std::string(START) + BACK +
+                       R"(, {"press": "Screens/Popup/Panel/Button"}, {"wait": 5000})");
+    EXPECT_LT(quit["frame"].get<int>(), 1000);
+}
+
 }  // namespace

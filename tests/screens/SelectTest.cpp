@@ -113,7 +113,15 @@ TEST_F(Select, ALockedChapterOpensOnAPressOnceItsStarsAreEarned) {
     EXPECT_FALSE(Shown("Chapters/Gamma/Number"));
     EXPECT_EQ(TextOf("Chapters/Gamma/Text"), "Gamma");
     EXPECT_EQ(played(), std::vector<SoundEffect>{SoundEffect::StarOne});
-    EXPECT_EQ(Children("Chapters"), 3);  // Delta's button waits for the next build
+    // It celebrates: the opened button pops in again.
+    EXPECT_LT(Find("Chapters/Gamma")->transform().localScale().x, 0.9f);
+    // And the next locked chapter arrives at once, with the stars it needs.
+    ASSERT_EQ(Children("Chapters"), 4);
+    EXPECT_TRUE(Shown("Chapters/Delta/Locker"));
+    EXPECT_EQ(TextOf("Chapters/Delta/Number"), "5/8");
+    Step(30, DT);
+    EXPECT_EQ(Find("Chapters/Gamma")->transform().localScale().x, 1.0f);
+    EXPECT_EQ(Find("Chapters/Delta")->transform().localScale().x, 1.0f);
 
     Press("Chapters/Gamma");  // now it opens
     EXPECT_EQ(manager().ChapterIndex(), ::Chapter::Gamma);

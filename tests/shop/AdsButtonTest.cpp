@@ -134,16 +134,24 @@ TEST_F(AdsButtonTest, ARewardAtTheLargestBalanceKeepsIt) {
     EXPECT_EQ(LevelManager::totalCoins, std::numeric_limits<int>::max());
 }
 
-TEST_F(AdsButtonTest, ACountdownStopsAtTheEndKeepingItsLastText) {
+// The cool-down ending while the page is open brings the face back: the button offers the
+// next video at once, without the page being opened again.
+TEST_F(AdsButtonTest, TheFaceComesBackWhenTheCoolDownEnds) {
     Build(AdOutcome::Watched);
     PlacementAdsManager::adsTime = TEN.AddSeconds(2);
     button->StartCountdown();
     EXPECT_EQ(Countdown(), "00 : 01");
-    OneSecond();
-    OneSecond();
+    EXPECT_FALSE(Watch().interactable);
     OneSecond();
     EXPECT_EQ(Countdown(), "00 : 00");
-    EXPECT_TRUE(CountdownShown()) << "the face waits for the next StartCountdown";
+    EXPECT_TRUE(CountdownShown());
+    OneSecond();
+    EXPECT_TRUE(FaceShown());
+    EXPECT_FALSE(CountdownShown());
+    EXPECT_TRUE(Watch().interactable);
+    button->ShowAd();
+    Step(4);
+    EXPECT_EQ(LevelManager::totalCoins, 2) << "the revived button pays";
 }
 
 // Whatever goes wrong with the advertisement, the game goes on, nothing is granted or saved,

@@ -146,6 +146,25 @@ TEST_F(RectTransformTest, CanvasScaleBlendsWidthAndHeightRatios) {
     EXPECT_EQ(rect.size(), Vector2(1080, 1920));
     EXPECT_EQ(engine::Vector2(canvas.transform().TransformPoint({540, 960, 0})), Vector2(540, 960));
 
+    // Expand fits the whole reference on screen, by the tighter of the two ratios.
+    canvas.scaleMode = engine::CanvasScaleMode::Expand;
+    const Case fits[] = {
+        {300, 900, 0, 300.0f / 1080},
+        {1080, 2340, 0, 1.0f},
+        {1920, 1080, 0, 0.5625f},
+        {540, 960, 0, 0.5f},
+    };
+    for (const Case& c : fits) {
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5) << c.width << "x" << c.height;
+        Rect fitted = canvas.Layout();
+        EXPECT_GE(fitted.size().x, 1080 - 0.01f);
+        EXPECT_GE(fitted.size().y, 1920 - 0.01f);
+    }
+    engine::Screen::width = 540;
+    engine::Screen::height = 960;
+
     // A constant pixel size ignores the screen: here a canvas unit is a screen pixel.
     canvas.scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
     EXPECT_EQ(canvas.scaleFactor(), 1.0f);

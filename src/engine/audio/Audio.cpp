@@ -16,6 +16,7 @@ struct AudioState {
     int generation = 0;
     std::filesystem::path folder = FLICKBOARD_AUDIO_DIR;
     std::map<std::string, AudioClipPtr> clips;
+    bool deviceMissing = false;
 };
 
 AudioState& State() {
@@ -26,6 +27,7 @@ AudioState& State() {
 }  // namespace
 
 void Audio::Start(bool headless) {
+    State().deviceMissing = false;
     if (headless) {
         UseBackend(std::make_unique<SilentAudioBackend>());
         return;
@@ -36,6 +38,7 @@ void Audio::Start(bool headless) {
     } else {
         Log::Warning("no audio device could be opened (" + problem + "): playing without sound");
         UseBackend(std::make_unique<SilentAudioBackend>());
+        State().deviceMissing = true;
     }
 }
 
@@ -45,6 +48,10 @@ void Audio::UseBackend(std::unique_ptr<IAudioBackend> backend) {
     state.backend.reset();
     state.backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
     ++state.generation;
+}
+
+bool Audio::DeviceMissing() {
+    return State().deviceMissing;
 }
 
 IAudioBackend& Audio::Backend() {

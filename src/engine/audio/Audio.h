@@ -18,6 +18,8 @@ class Audio {
     // none the game goes on silently after one warning.
     static void Start(bool headless);
     static void UseBackend(std::unique_ptr<IAudioBackend> backend);
+    // Whether the last Start wanted sound and found no device (headless runs want none).
+    static bool DeviceMissing();
     static IAudioBackend& Backend();
     // Changes whenever the backend does, so sources know to open their voices again.
     static int BackendGeneration();

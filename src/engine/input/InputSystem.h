@@ -24,6 +24,8 @@ class InputSystem : public SceneSystem {
     void Clear(Scene& scene) override;
 
     bool quitRequested() const { return quitRequested_; }
+    // Asks the run loop to end after this frame, as closing the window does.
+    void RequestQuit() { quitRequested_ = true; }
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
   private:

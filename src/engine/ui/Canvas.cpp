@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Screen.h"
@@ -16,6 +17,8 @@ float Canvas::scaleFactor() const {
     }
     float byWidth = std::log2(static_cast<float>(Screen::width) / referenceResolution.x);
     float byHeight = std::log2(static_cast<float>(Screen::height) / referenceResolution.y);
+    if (scaleMode == CanvasScaleMode::Expand)
+        return std::exp2(std::min(byWidth, byHeight));
     float match = math::Clamp01(matchWidthOrHeight);
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }

@@ -6,12 +6,13 @@
 
 namespace engine {
 
-enum class CanvasScaleMode { ScaleWithScreenSize, ConstantPixelSize };
+enum class CanvasScaleMode { ScaleWithScreenSize, Expand, ConstantPixelSize };
 
 template <>
 struct EnumNames<CanvasScaleMode> {
     static constexpr std::pair<std::string_view, CanvasScaleMode> values[] = {
         {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
+        {"Expand", CanvasScaleMode::Expand},
         {"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
     };
 };
@@ -19,7 +20,10 @@ struct EnumNames<CanvasScaleMode> {
 // The root of an interface drawn over the 3D scene, in screen pixels. Elements are authored in
 // reference pixels (a 1080 x 1920 portrait screen); the canvas scales them to the real screen
 // by blending the width and height ratios in log space: matchWidthOrHeight 0 fits the width,
-// 1 the height, 0.5 (the default) takes their geometric mean. With ConstantPixelSize, a canvas
+// 1 the height, 0.5 (the default) takes their geometric mean. Expand takes the smaller ratio, so
+// the whole reference rectangle fits on every screen shape and the canvas grows beyond it along
+// the longer side (a narrow phone gets more height, a landscape window more width). With
+// ConstantPixelSize, a canvas
 // unit is pixelsPerUnit screen pixels whatever the screen's size. Canvases with a higher
 // sortingOrder draw over lower ones; equal ones keep scene order. The canvas draws its
 // children; graphics on the canvas's own object are not drawn.

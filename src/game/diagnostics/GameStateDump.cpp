@@ -253,7 +253,7 @@ Json CurrentCheckPoint() {
 
 }  // namespace
 
-Json GameStateDump(const engine::Scene& scene) {
+Json GameStateDump(engine::Scene& scene) {
     Json log = Json::array();
     for (const auto& line : engine::Log::Lines()) {
         log.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
@@ -295,7 +295,7 @@ Json GameStateDump(const engine::Scene& scene) {
     AddSwitchesDump(dump, scene);
     AddShopDump(dump, scene);
     AddViewDump(dump, scene);
-    dump.update(ScreenDump());
+    dump.update(ScreenDump(scene));
     MakePrintable(dump);
     return dump;
 }

@@ -151,6 +151,7 @@ void GameManager::ResetManager() {
     outcome = Outcome::None;
     trajectory = false;
     stars = 0;
+    coinsEarned = 0;
     levelBounds = {};
 }
 
@@ -164,7 +165,9 @@ void GameManager::WinEvent() {
             manager->CurrentLevel()->SetStars(stars);
         if (manager)
             manager->UnlockNextLevel();
+        const int coinsBefore = LevelManager::totalCoins;
         GameStateManager::StatFinal();
+        coinsEarned = LevelManager::totalCoins - coinsBefore;
         SaveLoadManager::SaveGame();
     }
     ShowPageAndPlay(Page::Win, SoundEffect::Win);

@@ -41,6 +41,7 @@ struct GameManagerState {
     engine::Handle<GameLoader> gameLoader;
     engine::Handle<interaction::ACheckPoint> currentCheckPoint;
     int stars = 0;
+    int coinsEarned = 0;  // what the last win credited, for its page
     std::vector<engine::Handle<APowerUp>> powerUps;
     bool trajectory = false;
     LevelBounds levelBounds;
@@ -58,6 +59,7 @@ class GameManager {
     static inline engine::Handle<interaction::ACheckPoint>& currentCheckPoint =
         state.currentCheckPoint;
     static inline int& stars = state.stars;
+    static inline int& coinsEarned = state.coinsEarned;
     static inline std::vector<engine::Handle<APowerUp>>& powerUps = state.powerUps;
     static inline bool& trajectory = state.trajectory;
     static inline LevelBounds& levelBounds = state.levelBounds;

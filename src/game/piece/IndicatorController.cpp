@@ -41,8 +41,12 @@ void IndicatorController::Show(const engine::Vector3& position) {
 void IndicatorController::Refresh(float distance, const engine::Vector3& direction) {
     if (IndicatorArrowController* arrows = indicator.get())
         arrows->Refresh(direction);
-    // The flick input measures the pull in the canvas's own units already.
-    engine::Vector2 m = engine::Vector2(direction.x, direction.y) * distance;
+    // The flick input measures the pull in the reference units of a default canvas; the
+    // indicator's own canvas may scale differently (it keeps the whole reference on screen), so
+    // the pull goes back to screen pixels and into this canvas's units, and the knob stays under
+    // the finger on every screen shape.
+    float toCanvas = engine::Canvas().scaleFactor() * CanvasUnitsPerPixel();
+    engine::Vector2 m = engine::Vector2(direction.x, direction.y) * distance * toCanvas;
     if (engine::RectTransform* knob = indicatorInnerRect.get()) {
         knob->SetOffsetMax(offsetMax - m);
         knob->SetOffsetMin(offsetMin - m);

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "game/game_flow/GameManager.h"
+#include "game/progress/LevelManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/screens/BuyPowerUpButton.h"
 #include "game/screens/PowerUpCountUpdate.h"
 
 void APowerUp::Awake() {
@@ -28,6 +30,11 @@ void APowerUp::Refresh() {
 void APowerUp::Use() {
     if (currentCount <= 0)
         return;
+    BuyPowerUpButton* shop = offer.get();
+    if (shop && controller::LevelManager::powerUps[shop->item] <= 0) {
+        shop->Trigger();
+        return;
+    }
     --currentCount;
     Action();
     if (PowerUpCountUpdate* label = countUpdate.get())

@@ -6,14 +6,18 @@
 namespace engine {
 class Button;
 }
+class BuyPowerUpButton;
 class PowerUpCountUpdate;
 
 // A power-up button of the play page, usable `count` times per level attempt; each use spends
-// one of the player's stock on the kind's Action.
+// one of the player's stock on the kind's Action. With none of it in stock, a press offers
+// instead the purchase of its shop page (`offer`, that page's buy button), right over the level,
+// and spends no use.
 class APowerUp : public engine::Component {
   public:
     int count = 1;
     engine::Handle<PowerUpCountUpdate> countUpdate;
+    engine::Handle<BuyPowerUpButton> offer;
 
     void Awake() override;
     void Start() override;

@@ -61,8 +61,10 @@ engine::Routine AdsButton::Countdown() {
     const engine::DateTime end = PlacementAdsManager::adsTime;
     for (;;) {
         const engine::DateTime now = engine::Clock::UtcNow();
-        if (now >= end)
+        if (now >= end) {
+            SetFace(true);  // the cool-down is over: the next video is on offer at once
             co_return;
+        }
         if (engine::Text* label = countDown.get())
             label->SetText(CountdownText(end.Ticks() - now.Ticks()));
         co_await engine::WaitForSecondsRealtime(1.0);

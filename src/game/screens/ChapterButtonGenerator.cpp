@@ -25,6 +25,15 @@ std::string NameOf(Chapter chapter) {
     return std::string(engine::EnumName(chapter));
 }
 
+// The chapter's place in the catalogue (its size when it is not there).
+std::size_t PlaceOf(Chapter chapter) {
+    auto chapters = controller::LevelLoader::ChapterList();
+    std::size_t i = 0;
+    while (i < chapters.size() && chapters[i].Name() != chapter)
+        ++i;
+    return i;
+}
+
 }  // namespace
 
 void ChapterButtonGenerator::OpenOnPress(engine::Button& button, Chapter chapter) {
@@ -54,7 +63,8 @@ bool ChapterButtonGenerator::Fill(engine::GameObject& button, Chapter chapter, b
     if (!press)
         return false;
     engine::Handle<engine::GameObject> self(button);
-    press->onClick.AddListener([self, chapter] {
+    engine::Handle<ChapterButtonGenerator> page(this);
+    press->onClick.AddListener([self, page, chapter] {
         controller::LevelManager* manager = controller::LevelManager::Instance();
         engine::GameObject* b = self.get();
         if (!manager || !b || !manager->UnlockChapter(chapter))
@@ -69,20 +79,23 @@ bool ChapterButtonGenerator::Fill(engine::GameObject& button, Chapter chapter, b
             unlocked->onClick.RemoveAllListeners();
             OpenOnPress(*unlocked, chapter);
         }
+        StartTransitions(*b, true, false);  // the celebration: it pops in again, opened
+        if (ChapterButtonGenerator* generator = page.get())
+            generator->AddButtons(PlaceOf(chapter) + 1);
     });
     return false;
 }
 
-void ChapterButtonGenerator::LoadChapter() {
-    ClearChildren(transform());
+void ChapterButtonGenerator::AddButtons(std::size_t first) {
     const engine::Template* tmpl = chapterButton.get();
     if (!tmpl) {
         engine::Log::Error("ChapterButtonGenerator: no chapter button template");
         return;
     }
+    auto chapters = controller::LevelLoader::ChapterList();
     std::vector<engine::GameObject*> made;
-    for (const controller::LevelLoader::ChapterType& chapter :
-         controller::LevelLoader::ChapterList()) {
+    for (std::size_t i = first; i < chapters.size(); ++i) {
+        const controller::LevelLoader::ChapterType& chapter = chapters[i];
         engine::GameObject* button = scene().Instantiate(*tmpl, &transform());
         if (!button)
             return;
@@ -98,6 +111,11 @@ void ChapterButtonGenerator::LoadChapter() {
         for (int i = 0; i < t.childCount(); ++i)
             StartTransitions(t.GetChild(i).gameObject(), true, false);
     }
+}
+
+void ChapterButtonGenerator::LoadChapter() {
+    ClearChildren(transform());
+    AddButtons(0);
 }
 
 void ChapterButtonGenerator::UnloadChapter() {

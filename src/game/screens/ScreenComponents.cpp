@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/AudioDeviceNote.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/ButtonTransition.h"
 #include "game/screens/CaptionFollowsImage.h"
 #include "game/screens/ChapterButtonGenerator.h"
@@ -44,6 +46,10 @@ void RegisterPages(engine::ComponentRegistry& r) {
         .Field("outTransition", &PageTransition::outTransition)
         .Method("Show", &PageTransition::Show)
         .Method("Hide", &PageTransition::Hide);
+    r.Register<BackKey>("BackKey")
+        .Field("backButtons", &BackKey::backButtons)
+        .Field("quitTitle", &BackKey::quitTitle)
+        .Field("quitCaption", &BackKey::quitCaption);
     r.Register<PopUpSettings>("PopUpSettings")
         .Field("title", &PopUpSettings::title)
         .Field("buttons", &PopUpSettings::buttons);
@@ -98,6 +104,7 @@ void RegisterSelection(engine::ComponentRegistry& r) {
 }
 
 void RegisterHud(engine::ComponentRegistry& r) {
+    r.Register<AudioDeviceNote>("AudioDeviceNote").Field("message", &AudioDeviceNote::message);
     r.Register<SettingSwitch>("SettingSwitch")
         .Field("setting", &SettingSwitch::setting)
         .Field("turnOn", &SettingSwitch::turnOn)

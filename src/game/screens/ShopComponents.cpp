@@ -7,6 +7,7 @@
 #include "game/screens/BuyPowerUpButton.h"
 #include "game/screens/CarromSkin.h"
 #include "game/screens/CoinsCountUpdate.h"
+#include "game/screens/CoinsEarnedText.h"
 #include "game/screens/ExtraLife.h"
 #include "game/screens/ExtraMove.h"
 #include "game/screens/PowerUpCountUpdate.h"
@@ -20,6 +21,7 @@ void RegisterPowerUp(engine::ComponentRegistry& r, const char* name) {
     r.Register<Kind>(name)
         .Field("count", &Kind::count)
         .Field("countUpdate", &Kind::countUpdate)
+        .Field("offer", &Kind::offer)
         .Method("Refresh", &Kind::Refresh)
         .Method("Use", &Kind::Use);
 }
@@ -43,6 +45,8 @@ void RegisterShopComponents(engine::ComponentRegistry& r) {
         .Field("postfix", &PowerUpCountUpdate::postfix)
         .Field("powerUp", &PowerUpCountUpdate::powerUp)
         .Method("UpdateText", &PowerUpCountUpdate::UpdateText);
+    r.Register<gui::CoinsEarnedText>("CoinsEarnedText")
+        .Method("UpdateText", &gui::CoinsEarnedText::UpdateText);
     r.Register<CoinsCountUpdate>("CoinsCountUpdate")
         .Method("UpdateCoins", &CoinsCountUpdate::UpdateCoins);
     r.Register<AdsButton>("AdsButton")

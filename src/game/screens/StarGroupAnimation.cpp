@@ -97,12 +97,13 @@ engine::Routine StarGroupAnimation::inTransition(int star) {
             audio->PlaySoundEffect(STAR_SOUNDS[static_cast<std::size_t>(i)]);
         camera::CameraManager::cameraJigger += 10.0f + 5.0f * static_cast<float>(i);
         controller::Vibration::Vibrate(15);
-        co_await player::Util::WaitForDeltaTime(STEP_DELAY * DELAY, true);
+        if (i + 1 < star)
+            co_await player::Util::WaitForDeltaTime(STEP_DELAY * DELAY, true);
     }
-    if (HasNextLevel())
-        Arrive(nextButton, "the next button");
-    else
-        Arrive(chapterButton, "the chapter button");
+    // With the stars in, the way on arrives and can be pressed at once, while it pops in.
+    const engine::Handle<engine::GameObject>& next = HasNextLevel() ? nextButton : chapterButton;
+    if (Arrive(next, HasNextLevel() ? "the next button" : "the chapter button"))
+        SwitchButton(next, true);
 }
 
 void StarGroupAnimation::outTransition() {

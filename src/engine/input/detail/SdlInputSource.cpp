@@ -28,6 +28,7 @@ KeyCode KeyOf(SDL_Keycode key) {
         case SDLK_RETURN:
             return KeyCode::Return;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // the phone's back button or gesture
             return KeyCode::Escape;
         case SDLK_BACKSPACE:
             return KeyCode::Backspace;
