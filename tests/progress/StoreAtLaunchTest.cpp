@@ -60,6 +60,26 @@ TEST_F(StoreAtLaunch, SavedBytesThatAreNotTextReachTheLogAndDumpEscaped) {
     EXPECT_TRUE(std::filesystem::exists(prefs.string() + ".bak-15"));
 }
 
+// Saved levels beyond the chapter's end (an update removed levels) stay in the store until the
+// next full save; each launch keeps the store before dropping them, but one copy is enough.
+TEST_F(StoreAtLaunch, AStoreWithTheSameUnreadableValueIsKeptOnce) {
+    const std::filesystem::path prefs = folder_ / "prefs.sqlite";
+    {
+        auto store = engine::OpenPreferenceFile(prefs);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("savefile_version", 15);
+        store->SetString("Alpha", std::string(7, '\x03'));
+        store->SetString("last_chapter", "Alpha");
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_EQ(Launch(prefs), 0) << Output();
+    ASSERT_EQ(Launch(prefs), 0) << Output();
+    EXPECT_TRUE(std::filesystem::exists(prefs.string() + ".bak-15"));
+    EXPECT_FALSE(std::filesystem::exists(prefs.string() + ".bak-15-2"));
+    EXPECT_NE(Output().find("kept as " + prefs.string() + ".bak-15 "), std::string::npos)
+        << Output();
+}
+
 TEST_F(StoreAtLaunch, AFolderNamedAsTheStoreIsLeftAsItWas) {
     const std::filesystem::path saves = folder_ / "saves";
     std::filesystem::create_directories(saves);

@@ -111,7 +111,8 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     engine::Log::Clear();
     EXPECT_EQ(app::Run(options), 1);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
-                                      "cannot write /nonexistent-folder/shot.png"));
+                                      "cannot write /nonexistent-folder/shot.png: No such "
+                                      "file or directory"));
     engine::Log::SetEcho(true);
 }
 

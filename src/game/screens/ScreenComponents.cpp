@@ -17,6 +17,7 @@
 #include "game/screens/PageManager.h"
 #include "game/screens/PageTransition.h"
 #include "game/screens/PopUpSettings.h"
+#include "game/screens/SaveNotice.h"
 #include "game/screens/SettingSwitch.h"
 #include "game/screens/ShowHideButton.h"
 #include "game/screens/StackLayout.h"
@@ -118,6 +119,9 @@ void RegisterHud(engine::ComponentRegistry& r) {
         .Field("tip", &LevelIntro::tip)
         .Field("band", &LevelIntro::band)
         .Field("finger", &LevelIntro::finger);
+    r.Register<SaveNotice>("SaveNotice")
+        .Field("band", &SaveNotice::band)
+        .Field("message", &SaveNotice::message);
 }
 
 }  // namespace

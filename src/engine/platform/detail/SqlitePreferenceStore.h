@@ -44,8 +44,10 @@ class SqlitePreferenceStore : public IPreferenceStore {
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteAll() override;
     bool Save() override;
+    const std::string& SaveFailure() const override { return saveFailure_; }
+    int FailedSaves() const override { return failedSaves_; }
     // The file as last saved, copied whole by the database itself.
-    std::string KeepCopy(const std::string& suffix) override;
+    std::string KeepCopy(const std::string& suffix, const std::vector<std::string>& keys) override;
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -74,6 +76,8 @@ class SqlitePreferenceStore : public IPreferenceStore {
     PreferenceValues values_;
     std::set<std::string> changed_;
     bool clearAll_ = false;
+    std::string saveFailure_;
+    int failedSaves_ = 0;
 };
 
 }  // namespace engine
