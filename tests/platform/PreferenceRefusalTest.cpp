@@ -292,6 +292,23 @@ TEST_F(LockedStore, AWriteTransactionOfAnotherProgramIsRefusedLikeALock) {
     EXPECT_EQ(store->GetInt("coins"), 42);
 }
 
+// A save that meets another program's lock fails, says why, and keeps what it could not write
+// for the next save.
+TEST_F(LockedStore, AFailedSaveIsKeptForTheNextSave) {
+    auto store = SqlitePreferenceStore::Open(file, std::chrono::milliseconds(50));
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 43);
+    Lock(WRITING);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->SaveFailure(), "database is locked");
+    EXPECT_EQ(store->FailedSaves(), 1);
+    Unlock();
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->SaveFailure(), "");
+    store.reset();
+    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("coins"), 43);
+}
+
 TEST_F(LockedStore, OpensWhenTheLockEndsWithinTheWait) {
     Lock();
     std::thread release([this] {

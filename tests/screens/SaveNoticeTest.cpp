@@ -1,0 +1,39 @@
+// The strip that tells the player their progress could not be saved.
+#include <gtest/gtest.h>
+
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "screens/ScreensFixture.h"
+
+namespace {
+
+class SaveNoticeRun : public screens_test::ScreensFixture {};
+
+TEST_F(SaveNoticeRun, ShowsWhileASaveHasFailedAndGoesWithTheNextGoodSave) {
+    auto owned = std::make_unique<engine::MemoryPreferenceStore>();
+    engine::MemoryPreferenceStore& store = *owned;
+    engine::Preferences::SetStore(std::move(owned));
+    BuildOk(R"({"name": "UI", "children": [{"prefab": "ui/save_notice"}]})");
+    Step(1, DT);
+    engine::GameObject* band = scene().Find("UI/SaveNotice/Band");
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->activeSelf());
+
+    store.SetInt("coins", 3);
+    store.FailSaves("database or disk is full");
+    EXPECT_FALSE(store.Save());
+    Step(1, DT);
+    EXPECT_TRUE(band->activeSelf());
+    EXPECT_EQ(Get<engine::Text>("UI/SaveNotice/Band/Text").text,
+              "Progress not saved (database or disk is full). It is kept and saved again with "
+              "the next save.");
+
+    store.FailSaves("");
+    EXPECT_TRUE(store.Save());
+    Step(1, DT);
+    EXPECT_FALSE(band->activeSelf());
+    EXPECT_EQ(store.saved().GetInt("coins"), 3);
+}
+
+}  // namespace
