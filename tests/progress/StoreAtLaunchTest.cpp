@@ -2,9 +2,15 @@
 // bytes that are not text, and a path that is no store of ours.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "engine/data/Json.h"
 #include "engine/platform/PreferenceFile.h"
@@ -78,6 +84,54 @@ TEST_F(StoreAtLaunch, AStoreWithTheSameUnreadableValueIsKeptOnce) {
     EXPECT_FALSE(std::filesystem::exists(prefs.string() + ".bak-15-2"));
     EXPECT_NE(Output().find("kept as " + prefs.string() + ".bak-15 "), std::string::npos)
         << Output();
+}
+
+// Whether a running game holds `prefs`: its lock file cannot be locked alone.
+bool HeldByAGame(const std::filesystem::path& prefs) {
+    int fd = open((prefs.string() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    bool held = fd >= 0 && fcntl(fd, F_OFD_SETLK, &lock) != 0;
+    if (fd >= 0)
+        close(fd);
+    return held;
+}
+
+// Two real games on one store: the first is held at its start reading its input from a pipe,
+// the second starts meanwhile and refuses the store; the first then wins a level, and its win
+// is what the store holds.
+TEST_F(StoreAtLaunch, ASecondGameOnTheStoreRefusesItAndTheFirstKeepsItsWin) {
+    const std::filesystem::path prefs = folder_ / "prefs.sqlite";
+    const std::filesystem::path pipe = folder_ / "input";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string game = binary_ + " --headless --level Alpha/1 --prefs " + prefs.string();
+    int first = -1;
+    std::thread running([&] {
+        first = std::system((game + " --input " + pipe.string() + " > " +
+                             (folder_ / "first.txt").string() + " 2>&1")
+                                .c_str());
+    });
+    for (int i = 0; i < 500 && !HeldByAGame(prefs); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(HeldByAGame(prefs));
+
+    const int second =
+        std::system((game + " > " + (folder_ / "out.txt").string() + " 2>&1").c_str());
+    {
+        std::ofstream input(pipe);
+        std::ifstream solution("data/solutions/Alpha/1.json");
+        input << solution.rdbuf();
+    }
+    running.join();
+
+    EXPECT_NE(second, 0);
+    EXPECT_NE(Output().find("another running game has them open"), std::string::npos) << Output();
+    EXPECT_EQ(first, 0);
+    auto store = engine::OpenPreferenceFile(prefs);
+    ASSERT_NE(store, nullptr);
+    ASSERT_FALSE(store->GetString("Alpha").empty());
+    EXPECT_EQ((static_cast<unsigned char>(store->GetString("Alpha")[0]) >> 1) & 3, 3);
 }
 
 TEST_F(StoreAtLaunch, AFolderNamedAsTheStoreIsLeftAsItWas) {

@@ -160,8 +160,10 @@ std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& base)
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& file, std::chrono::milliseconds wait) {
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file));
+    const std::filesystem::path& file, std::chrono::milliseconds wait,
+    std::unique_ptr<IStoreLease> lease, bool takeOver) {
+    std::unique_ptr<SqlitePreferenceStore> store(
+        new SqlitePreferenceStore(file, std::move(lease), takeOver));
     const std::string name = PrintableText(file.string());
     Failure failure = store->TryOpen(wait);
     if (failure.reason.empty())
@@ -258,7 +260,12 @@ SqlitePreferenceStore::Failure SqlitePreferenceStore::OpenAndRead(std::chrono::m
         Exec(db_, "ROLLBACK");
         return failure;
     }
+    // Taken over with the write lock held, so that whatever the other game saved is in what is
+    // read below, and it saves nothing after.
+    const bool taken = !takeOver_ || !lease_ || lease_->TakeOver();
     Exec(db_, "ROLLBACK");
+    if (!taken)
+        return {false, "they could not be taken over from the other game"};
     if (FirstResult(db_, "PRAGMA journal_mode=WAL") != "wal")
         return FailureOf("cannot keep a write-ahead log", true);
     if (!Exec(db_, "PRAGMA synchronous=FULL"))
@@ -338,8 +345,7 @@ void SqlitePreferenceStore::DeleteAll() {
 bool SqlitePreferenceStore::Save() {
     if (!clearAll_ && changed_.empty())
         return true;
-    if (!Exec(db_, "BEGIN IMMEDIATE") || !WriteChanges() || !Exec(db_, "COMMIT")) {
-        saveFailure_ = ErrorOf(db_);
+    if (!Commit()) {
         ++failedSaves_;
         Log::Error("preferences " + PrintableText(file_.string()) +
                    " could not be saved: " + saveFailure_ + "; kept to be saved again");
@@ -349,6 +355,22 @@ bool SqlitePreferenceStore::Save() {
     changed_.clear();
     clearAll_ = false;
     saveFailure_.clear();
+    return true;
+}
+
+bool SqlitePreferenceStore::Commit() {
+    if (!Exec(db_, "BEGIN IMMEDIATE")) {
+        saveFailure_ = ErrorOf(db_);
+        return false;
+    }
+    if (lease_ && !lease_->StillOurs()) {
+        saveFailure_ = "another game on this store took it over; this one saves no more";
+        return false;
+    }
+    if (!WriteChanges() || !Exec(db_, "COMMIT")) {
+        saveFailure_ = ErrorOf(db_);
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/IPreferenceStore.h"
+#include "engine/platform/IStoreLease.h"
 #include "engine/platform/PreferenceValues.h"
 
 struct sqlite3;
@@ -30,8 +31,13 @@ class SqlitePreferenceStore : public IPreferenceStore {
     // a device, another program's file or database, a store still locked after `wait`, a file
     // that cannot be read or written) is left untouched: an error is logged and nothing is
     // returned, for the game must not start on it.
+    // With a `lease`, every save first checks that this game still owns the store, and
+    // `takeOver` makes it the owner before the store is read (the lease found it held
+    // elsewhere and the player chose to take it over).
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file,
-                                                       std::chrono::milliseconds wait = LOCK_WAIT);
+                                                       std::chrono::milliseconds wait = LOCK_WAIT,
+                                                       std::unique_ptr<IStoreLease> lease = {},
+                                                       bool takeOver = false);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -58,7 +64,10 @@ class SqlitePreferenceStore : public IPreferenceStore {
         std::string reason;
     };
 
-    explicit SqlitePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
+    SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<IStoreLease> lease,
+                          bool takeOver)
+        : file_(std::move(file)), lease_(std::move(lease)), takeOver_(takeOver) {}
+    bool Commit();
     // Opens file_ and reads it into values_; on failure says why, leaving nothing open.
     Failure TryOpen(std::chrono::milliseconds wait);
     Failure OpenAndRead(std::chrono::milliseconds wait);
@@ -69,6 +78,8 @@ class SqlitePreferenceStore : public IPreferenceStore {
     bool WriteChanges();
 
     std::filesystem::path file_;
+    std::unique_ptr<IStoreLease> lease_;
+    bool takeOver_ = false;
     std::chrono::milliseconds wait_ = LOCK_WAIT;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
