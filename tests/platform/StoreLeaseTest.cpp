@@ -40,6 +40,8 @@ TEST_F(StoreLease, ATakeOverReadsTheFirstGamesSavesAndStopsItsNextOnes) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetInt("coins"), 10);
 
+    EXPECT_FALSE(first->Owned());
+    EXPECT_TRUE(second->Owned());
     first->SetInt("coins", 99);
     EXPECT_FALSE(first->Save());
     EXPECT_NE(first->SaveFailure().find("took it over"), std::string::npos);

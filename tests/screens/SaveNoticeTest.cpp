@@ -36,4 +36,22 @@ TEST_F(SaveNoticeRun, ShowsWhileASaveHasFailedAndGoesWithTheNextGoodSave) {
     EXPECT_EQ(store.saved().GetInt("coins"), 3);
 }
 
+TEST_F(SaveNoticeRun, SaysSoWithinASecondWhenAnotherGameTookTheStoreOver) {
+    auto owned = std::make_unique<engine::MemoryPreferenceStore>();
+    engine::MemoryPreferenceStore& store = *owned;
+    engine::Preferences::SetStore(std::move(owned));
+    BuildOk(R"({"name": "UI", "children": [{"prefab": "ui/save_notice"}]})");
+    Step(1, DT);
+    engine::GameObject* band = scene().Find("UI/SaveNotice/Band");
+    ASSERT_NE(band, nullptr);
+
+    store.LoseOwnership();
+    Step(30, DT);
+    EXPECT_FALSE(band->activeSelf()) << "looked at once a second";
+    Step(31, DT);
+    EXPECT_TRUE(band->activeSelf());
+    EXPECT_EQ(Get<engine::Text>("UI/SaveNotice/Band/Text").text,
+              "This game was taken over in another window and saves no more. Play on there.");
+}
+
 }  // namespace

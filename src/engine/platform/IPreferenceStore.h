@@ -31,6 +31,9 @@ class IPreferenceStore {
     virtual const std::string& SaveFailure() const = 0;
     // How many saves have failed since the store was opened.
     virtual int FailedSaves() const = 0;
+    // False once another running game took the store over (see IStoreLease): from then on
+    // every save of this game fails.
+    virtual bool Owned() = 0;
     // Keeps a copy of the store as last saved beside it, under the first free name made of the
     // store's name and `suffix` (say "prefs.sqlite.bak-12"), before the game drops or rewrites
     // what it cannot read back; the copy's name, or empty (and a logged error) when it failed.

@@ -1,33 +1,47 @@
 #include "game/screens/SaveNotice.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/ui/Text.h"
 
 namespace gui {
 
-std::string SaveNotice::MessageFor(const std::string& failure) {
+std::string SaveNotice::MessageFor(bool owned, const std::string& failure) {
+    if (!owned)
+        return "This game was taken over in another window and saves no more. Play on there.";
+    if (failure.empty())
+        return {};
     return "Progress not saved (" + engine::PrintableText(failure) +
            "). It is kept and saved again with the next save.";
 }
 
 void SaveNotice::Start() {
-    Show(engine::Preferences::Store().SaveFailure());
+    engine::IPreferenceStore& store = engine::Preferences::Store();
+    owned_ = store.Owned();
+    Show(MessageFor(owned_, store.SaveFailure()));
 }
 
 void SaveNotice::Update() {
-    const std::string& failure = engine::Preferences::Store().SaveFailure();
-    if (failure != shown_)
-        Show(failure);
+    engine::IPreferenceStore& store = engine::Preferences::Store();
+    // Asked seldom: on the desktop it reads a file.
+    sinceOwnerCheck_ += engine::Time::unscaledDeltaTime;
+    if (owned_ && sinceOwnerCheck_ >= OWNER_CHECK) {
+        sinceOwnerCheck_ = 0;
+        owned_ = store.Owned();
+    }
+    const std::string text = MessageFor(owned_, store.SaveFailure());
+    if (text != shown_)
+        Show(text);
 }
 
-void SaveNotice::Show(const std::string& failure) {
-    shown_ = failure;
-    if (engine::Text* text = message.get())
-        text->SetText(failure.empty() ? std::string() : MessageFor(failure));
+void SaveNotice::Show(const std::string& text) {
+    shown_ = text;
+    if (engine::Text* label = message.get())
+        label->SetText(text);
     if (engine::GameObject* strip = band.get())
-        strip->SetActive(!failure.empty());
+        strip->SetActive(!text.empty());
 }
 
 }  // namespace gui

@@ -358,12 +358,17 @@ bool SqlitePreferenceStore::Save() {
     return true;
 }
 
+bool SqlitePreferenceStore::Owned() {
+    owned_ = owned_ && (!lease_ || lease_->StillOurs());
+    return owned_;
+}
+
 bool SqlitePreferenceStore::Commit() {
     if (!Exec(db_, "BEGIN IMMEDIATE")) {
         saveFailure_ = ErrorOf(db_);
         return false;
     }
-    if (lease_ && !lease_->StillOurs()) {
+    if (!Owned()) {
         saveFailure_ = "another game on this store took it over; this one saves no more";
         return false;
     }

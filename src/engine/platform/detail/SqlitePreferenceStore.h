@@ -52,6 +52,7 @@ class SqlitePreferenceStore : public IPreferenceStore {
     bool Save() override;
     const std::string& SaveFailure() const override { return saveFailure_; }
     int FailedSaves() const override { return failedSaves_; }
+    bool Owned() override;
     // The file as last saved, copied whole by the database itself.
     std::string KeepCopy(const std::string& suffix, const std::vector<std::string>& keys) override;
 
@@ -80,6 +81,7 @@ class SqlitePreferenceStore : public IPreferenceStore {
     std::filesystem::path file_;
     std::unique_ptr<IStoreLease> lease_;
     bool takeOver_ = false;
+    bool owned_ = true;  // once taken over, for good
     std::chrono::milliseconds wait_ = LOCK_WAIT;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
