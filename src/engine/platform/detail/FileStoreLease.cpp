@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -54,14 +55,22 @@ bool FileStoreLease::WriteToken() {
 }
 
 IStoreLease::Claim FileStoreLease::Acquire() {
-    // Locked alone: no other game runs on the store. The lock then turns shared in one step, so
-    // a game starting next finds this one running.
-    if (fd_ >= 0 && Lock(F_WRLCK)) {
-        WriteToken();
-        Lock(F_RDLCK);
+    // Without a lock file (a folder that cannot be written) or locks (a file system without
+    // them) there is nothing to share the claim through: the store is used as it is.
+    if (fd_ < 0)
+        return Claim::Ours;
+    if (!Lock(F_WRLCK)) {
+        if (errno == EAGAIN || errno == EACCES)
+            return Claim::HeldElsewhere;
+        close(fd_);
+        fd_ = -1;
         return Claim::Ours;
     }
-    return fd_ >= 0 ? Claim::HeldElsewhere : Claim::Ours;
+    // Locked alone: no other game runs on the store. The lock then turns shared in one step, so
+    // a game starting next finds this one running.
+    WriteToken();
+    Lock(F_RDLCK);
+    return Claim::Ours;
 }
 
 bool FileStoreLease::TakeOver() {

@@ -348,7 +348,8 @@ bool SqlitePreferenceStore::Save() {
     if (!Commit()) {
         ++failedSaves_;
         Log::Error("preferences " + PrintableText(file_.string()) +
-                   " could not be saved: " + saveFailure_ + "; kept to be saved again");
+                   " could not be saved: " + saveFailure_ +
+                   (owned_ ? "; kept to be saved again" : ""));
         Exec(db_, "ROLLBACK");
         return false;
     }

@@ -28,9 +28,10 @@ class SqlitePreferenceStore : public IPreferenceStore {
     // Opens the store, creating it when the file is missing or empty. A store of ours that is
     // damaged is renamed aside ("<file>.damaged", kept for inspection), an error is logged and a
     // fresh store opened in its place. Anything else that cannot be opened as it is (a folder or
-    // a device, another program's file or database, a store still locked after `wait`, a file
-    // that cannot be read or written) is left untouched: an error is logged and nothing is
-    // returned, for the game must not start on it.
+    // a device, another program's file or database, a store still locked or held in another
+    // program's write transaction after `wait`, a file that cannot be read or written, or that
+    // SQLite would only read) is left untouched: an error is logged and nothing is returned,
+    // for the game must not start on it.
     // With a `lease`, every save first checks that this game still owns the store, and
     // `takeOver` makes it the owner before the store is read (the lease found it held
     // elsewhere and the player chose to take it over).
