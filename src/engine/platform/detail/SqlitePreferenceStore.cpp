@@ -347,9 +347,8 @@ bool SqlitePreferenceStore::Save() {
         return true;
     if (!Commit()) {
         ++failedSaves_;
-        Log::Error("preferences " + PrintableText(file_.string()) +
-                   " could not be saved: " + saveFailure_ +
-                   (owned_ ? "; kept to be saved again" : ""));
+        Log::Error("preferences " + PrintableText(file_.string()) + " could not be saved: " +
+                   saveFailure_ + (owned_ ? "; kept to be saved again" : ""));
         Exec(db_, "ROLLBACK");
         return false;
     }
