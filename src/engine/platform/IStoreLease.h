@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+
 namespace engine {
 
 // One running game per preference store. A game claims its store before it reads it, and every
@@ -20,5 +23,8 @@ class IStoreLease {
     // Whether this game still owns the store; checked with the write lock held before every save.
     virtual bool StillOurs() = 0;
 };
+
+// This platform's claim on the store kept at `store` (each platform builds its own).
+std::unique_ptr<IStoreLease> MakeStoreLease(const std::filesystem::path& store);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/IStoreLease.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/PrintableText.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/Vibrator.h"
 #include "engine/platform/detail/ControllerRumbleVibrator.h"
 #include "engine/platform/detail/DataFolder.h"
-#include "engine/platform/detail/FileStoreLease.h"
 #include "engine/platform/detail/FrameClock.h"
 #include "engine/platform/detail/SqlitePreferenceStore.h"
 #include "engine/platform/detail/SystemClock.h"
@@ -25,7 +25,7 @@ namespace {
 // never does: it refuses, so a scripted run cannot stop a player's game from saving).
 std::unique_ptr<SqlitePreferenceStore> OpenOwnStore(const std::filesystem::path& file,
                                                     bool headless) {
-    auto lease = std::make_unique<FileStoreLease>(file);
+    std::unique_ptr<IStoreLease> lease = MakeStoreLease(file);
     const bool held = lease->Acquire() == IStoreLease::Claim::HeldElsewhere;
     const std::string name = PrintableText(file.string());
     if (held && (headless || !AskToTakeOver(name))) {

@@ -32,6 +32,10 @@ std::string NewToken() {
 
 }  // namespace
 
+std::unique_ptr<IStoreLease> MakeStoreLease(const std::filesystem::path& store) {
+    return std::make_unique<FileStoreLease>(store);
+}
+
 FileStoreLease::FileStoreLease(const std::filesystem::path& store)
     : file_(LockFileOf(store)), token_(NewToken()) {
     fd_ = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
