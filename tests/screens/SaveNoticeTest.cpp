@@ -54,4 +54,19 @@ TEST_F(SaveNoticeRun, SaysSoWithinASecondWhenAnotherGameTookTheStoreOver) {
               "This game was taken over in another window and saves no more. Play on there.");
 }
 
+TEST_F(SaveNoticeRun, ASaveThatFailedForATakeOverSaysSoAtOnce) {
+    auto owned = std::make_unique<engine::MemoryPreferenceStore>();
+    engine::MemoryPreferenceStore& store = *owned;
+    engine::Preferences::SetStore(std::move(owned));
+    BuildOk(R"({"name": "UI", "children": [{"prefab": "ui/save_notice"}]})");
+    Step(1, DT);
+
+    store.LoseOwnership();
+    store.FailSaves("taken over");
+    EXPECT_FALSE(store.Save());
+    Step(1, DT);
+    EXPECT_EQ(Get<engine::Text>("UI/SaveNotice/Band/Text").text,
+              "This game was taken over in another window and saves no more. Play on there.");
+}
+
 }  // namespace

@@ -20,18 +20,22 @@ std::string SaveNotice::MessageFor(bool owned, const std::string& failure) {
 void SaveNotice::Start() {
     engine::IPreferenceStore& store = engine::Preferences::Store();
     owned_ = store.Owned();
-    Show(MessageFor(owned_, store.SaveFailure()));
+    failure_ = store.SaveFailure();
+    Show(MessageFor(owned_, failure_));
 }
 
 void SaveNotice::Update() {
     engine::IPreferenceStore& store = engine::Preferences::Store();
-    // Asked seldom: on the desktop it reads a file.
+    const std::string& failure = store.SaveFailure();
+    // Asked seldom (on the desktop it reads a file), and at once when a save has just failed,
+    // which may be why.
     sinceOwnerCheck_ += engine::Time::unscaledDeltaTime;
-    if (owned_ && sinceOwnerCheck_ >= OWNER_CHECK) {
+    if (owned_ && (sinceOwnerCheck_ >= OWNER_CHECK || failure != failure_)) {
         sinceOwnerCheck_ = 0;
         owned_ = store.Owned();
     }
-    const std::string text = MessageFor(owned_, store.SaveFailure());
+    failure_ = failure;
+    const std::string text = MessageFor(owned_, failure);
     if (text != shown_)
         Show(text);
 }

@@ -34,6 +34,7 @@ class SaveNotice : public engine::Component {
     void Show(const std::string& text);
 
     std::string shown_;
+    std::string failure_;  // the save failure last seen
     bool owned_ = true;
     float sinceOwnerCheck_ = 0;
 };
