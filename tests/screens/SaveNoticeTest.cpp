@@ -8,23 +8,27 @@
 
 namespace {
 
-class SaveNoticeRun : public screens_test::ScreensFixture {};
+class SaveNoticeRun : public screens_test::ScreensFixture {
+  protected:
+    static constexpr const char* NOTICE = R"({"name": "UI", "components": [
+        {"type": "SaveNotice", "notice": {"template": "ui/save_notice"}}]})";
+    engine::GameObject* Strip() { return scene().Find("UI/SaveNotice"); }
+};
 
 TEST_F(SaveNoticeRun, ShowsWhileASaveHasFailedAndGoesWithTheNextGoodSave) {
     auto owned = std::make_unique<engine::MemoryPreferenceStore>();
     engine::MemoryPreferenceStore& store = *owned;
     engine::Preferences::SetStore(std::move(owned));
-    BuildOk(R"({"name": "UI", "children": [{"prefab": "ui/save_notice"}]})");
+    BuildOk(NOTICE);
     Step(1, DT);
-    engine::GameObject* band = scene().Find("UI/SaveNotice/Band");
-    ASSERT_NE(band, nullptr);
-    EXPECT_FALSE(band->activeSelf());
+    EXPECT_EQ(Strip(), nullptr) << "made only when needed";
 
     store.SetInt("coins", 3);
     store.FailSaves("database or disk is full");
     EXPECT_FALSE(store.Save());
     Step(1, DT);
-    EXPECT_TRUE(band->activeSelf());
+    ASSERT_NE(Strip(), nullptr);
+    EXPECT_TRUE(Strip()->activeSelf());
     EXPECT_EQ(Get<engine::Text>("UI/SaveNotice/Band/Text").text,
               "Progress not saved (database or disk is full). It is kept and saved again with "
               "the next save.");
@@ -32,7 +36,7 @@ TEST_F(SaveNoticeRun, ShowsWhileASaveHasFailedAndGoesWithTheNextGoodSave) {
     store.FailSaves("");
     EXPECT_TRUE(store.Save());
     Step(1, DT);
-    EXPECT_FALSE(band->activeSelf());
+    EXPECT_FALSE(Strip()->activeSelf());
     EXPECT_EQ(store.saved().GetInt("coins"), 3);
 }
 
@@ -40,16 +44,15 @@ TEST_F(SaveNoticeRun, SaysSoWithinASecondWhenAnotherGameTookTheStoreOver) {
     auto owned = std::make_unique<engine::MemoryPreferenceStore>();
     engine::MemoryPreferenceStore& store = *owned;
     engine::Preferences::SetStore(std::move(owned));
-    BuildOk(R"({"name": "UI", "children": [{"prefab": "ui/save_notice"}]})");
+    BuildOk(NOTICE);
     Step(1, DT);
-    engine::GameObject* band = scene().Find("UI/SaveNotice/Band");
-    ASSERT_NE(band, nullptr);
 
     store.LoseOwnership();
     Step(30, DT);
-    EXPECT_FALSE(band->activeSelf()) << "looked at once a second";
+    EXPECT_EQ(Strip(), nullptr) << "looked at once a second";
     Step(31, DT);
-    EXPECT_TRUE(band->activeSelf());
+    ASSERT_NE(Strip(), nullptr);
+    EXPECT_TRUE(Strip()->activeSelf());
     EXPECT_EQ(Get<engine::Text>("UI/SaveNotice/Band/Text").text,
               "This game was taken over in another window and saves no more. Play on there.");
 }
@@ -58,7 +61,7 @@ TEST_F(SaveNoticeRun, ASaveThatFailedForATakeOverSaysSoAtOnce) {
     auto owned = std::make_unique<engine::MemoryPreferenceStore>();
     engine::MemoryPreferenceStore& store = *owned;
     engine::Preferences::SetStore(std::move(owned));
-    BuildOk(R"({"name": "UI", "children": [{"prefab": "ui/save_notice"}]})");
+    BuildOk(NOTICE);
     Step(1, DT);
 
     store.LoseOwnership();

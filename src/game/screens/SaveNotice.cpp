@@ -1,7 +1,9 @@
 #include "game/screens/SaveNotice.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/ui/Text.h"
@@ -42,10 +44,16 @@ void SaveNotice::Update() {
 
 void SaveNotice::Show(const std::string& text) {
     shown_ = text;
-    if (engine::Text* label = message.get())
-        label->SetText(text);
-    if (engine::GameObject* strip = band.get())
-        strip->SetActive(!text.empty());
+    if (!strip_ && !text.empty() && notice)
+        strip_ = scene().Instantiate(*notice.get(), &transform());
+    engine::GameObject* strip = strip_.get();
+    if (!strip)
+        return;
+    if (engine::Transform* label = strip->transform().Find("Band/Text")) {
+        if (auto* words = label->gameObject().GetComponent<engine::Text>())
+            words->SetText(text);
+    }
+    strip->SetActive(!text.empty());
 }
 
 }  // namespace gui

@@ -119,9 +119,7 @@ void RegisterHud(engine::ComponentRegistry& r) {
         .Field("tip", &LevelIntro::tip)
         .Field("band", &LevelIntro::band)
         .Field("finger", &LevelIntro::finger);
-    r.Register<SaveNotice>("SaveNotice")
-        .Field("band", &SaveNotice::band)
-        .Field("message", &SaveNotice::message);
+    r.Register<SaveNotice>("SaveNotice").Field("notice", &SaveNotice::notice);
 }
 
 }  // namespace
