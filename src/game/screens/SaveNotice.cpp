@@ -1,9 +1,13 @@
 #include "game/screens/SaveNotice.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Template.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/ui/Text.h"
@@ -19,14 +23,7 @@ std::string SaveNotice::MessageFor(bool owned, const std::string& failure) {
            "). It is kept and saved again with the next save.";
 }
 
-void SaveNotice::Start() {
-    engine::IPreferenceStore& store = engine::Preferences::Store();
-    owned_ = store.Owned();
-    failure_ = store.SaveFailure();
-    Show(MessageFor(owned_, failure_));
-}
-
-void SaveNotice::Update() {
+void SaveNotice::EndFrame(engine::Scene& scene) {
     engine::IPreferenceStore& store = engine::Preferences::Store();
     const std::string& failure = store.SaveFailure();
     // Asked seldom (on the desktop it reads a file), and at once when a save has just failed,
@@ -38,14 +35,21 @@ void SaveNotice::Update() {
     }
     failure_ = failure;
     const std::string text = MessageFor(owned_, failure);
-    if (text != shown_)
-        Show(text);
+    // A scene change takes the strip with it: made again while it is still needed.
+    if (text != shown_ || (!text.empty() && !strip_))
+        Show(scene, text);
 }
 
-void SaveNotice::Show(const std::string& text) {
+void SaveNotice::Show(engine::Scene& scene, const std::string& text) {
     shown_ = text;
-    if (!strip_ && !text.empty() && notice)
-        strip_ = scene().Instantiate(*notice.get(), &transform());
+    if (!strip_ && !text.empty()) {
+        std::vector<engine::DataError> errors;
+        auto tmpl = engine::TemplateLibrary::Default().Load(TEMPLATE, errors);
+        for (const engine::DataError& error : errors)
+            engine::Log::Error(error.ToString());
+        if (tmpl)
+            strip_ = scene.Instantiate(*tmpl);
+    }
     engine::GameObject* strip = strip_.get();
     if (!strip)
         return;

@@ -17,7 +17,6 @@
 #include "game/screens/PageManager.h"
 #include "game/screens/PageTransition.h"
 #include "game/screens/PopUpSettings.h"
-#include "game/screens/SaveNotice.h"
 #include "game/screens/SettingSwitch.h"
 #include "game/screens/ShowHideButton.h"
 #include "game/screens/StackLayout.h"
@@ -119,7 +118,6 @@ void RegisterHud(engine::ComponentRegistry& r) {
         .Field("tip", &LevelIntro::tip)
         .Field("band", &LevelIntro::band)
         .Field("finger", &LevelIntro::finger);
-    r.Register<SaveNotice>("SaveNotice").Field("notice", &SaveNotice::notice);
 }
 
 }  // namespace
