@@ -15,6 +15,7 @@
 #include "game/diagnostics/AppDebug.h"
 #include "game/diagnostics/LevelHotReload.h"
 #include "game/diagnostics/LevelLaunch.h"
+#include "game/screens/SaveNotice.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ AdSession::~AdSession() {
 void AddCoreSystems(engine::Scene& scene) {
     scene.AddSystem<engine::PlatformSystem>();
     scene.AddSystem<engine::PhysicsWorld>();
+    scene.AddSystem<gui::SaveNotice>();
 }
 
 void AddDevelopmentAids(const Options& options, engine::Scene& scene) {

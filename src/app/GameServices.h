@@ -30,7 +30,8 @@ class AdSession {
     AdSession& operator=(const AdSession&) = delete;
 };
 
-// The scene's platform and physics systems, which come before input and the interface.
+// The scene's platform and physics systems, which come before input and the interface, and the
+// notice of progress that is not being saved.
 void AddCoreSystems(engine::Scene& scene);
 
 // The designer's aids that the options ask for (--level, --dev), on one object added after the

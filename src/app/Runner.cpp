@@ -1,15 +1,18 @@
 #include "app/Runner.h"
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/GameServices.h"
 #include "app/InputSession.h"
 #include "app/Linter.h"
 #include "app/Presentation.h"
 #include "app/ReplayCheck.h"
+#include "app/SaveCheck.h"
 #include "game/diagnostics/GameStateDump.h"
 
 #include "engine/core/Format.h"
@@ -111,10 +114,17 @@ int Run(const Options& requested) {
     if (!options.statePath.empty()) {
         std::ofstream out(options.statePath);
         out << game::GameStateDump(scene).dump(2) << '\n';
+        out.close();  // a full disk shows only as the last bytes are flushed
         if (!out) {
-            engine::Log::Error("cannot write the state dump to " + options.statePath);
+            const int error = errno;
+            engine::Log::Error("cannot write the state dump to " + options.statePath + ": " +
+                               std::generic_category().message(error));
             return 1;
         }
+    }
+    if (std::optional<std::string> failed = FailedSavesAtExit(engine::Preferences::Store())) {
+        engine::Log::Error(*failed);
+        return 1;
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -125,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string bytes = Bytes(f);
                     std::ofstream(f, std::ios::binary)
                         << bytes.substr(0, 100) + std::string(bytes.size() - 100, '\x77');
+                }},
+        Foreign{"store_cut_inside_its_header", "the file is cut short: 57 bytes",
+                [](const std::filesystem::path& f) {
+                    SqlitePreferenceStore::Open(f)->SetInt("coins", 1);
+                    std::filesystem::resize_file(f, 57);
                 }}),
     [](const testing::TestParamInfo<Foreign>& info) { return std::string(info.param.name); });
 
@@ -134,6 +141,33 @@ TEST_F(StoreFiles, ADeviceIsRefusedUntouched) {
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_TRUE(std::filesystem::is_character_file(file));
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+// Runs `check` without root's right to read any file: in a child process as "nobody" when the
+// tests run as root.
+bool Unprivileged(const std::function<bool()>& check) {
+    if (geteuid() != 0)
+        return check();
+    pid_t child = fork();
+    if (child == 0) {
+        bool passed = setgid(65534) == 0 && setuid(65534) == 0 && check();
+        _exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+TEST_F(StoreFiles, AStoreNobodyMayReadIsReportedUnreadable) {
+    SqlitePreferenceStore::Open(file)->SetInt("coins", 1);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_TRUE(Unprivileged([this] {
+        Log::Clear();
+        return SqlitePreferenceStore::Open(file) == nullptr && Log::Lines().size() == 1 &&
+               Log::Lines()[0].text.find("the file cannot be read (Permission denied)") !=
+                   std::string::npos;
+    }));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
 TEST_F(StoreFiles, AFolderThatCannotBeWrittenIsRefused) {
@@ -155,6 +189,21 @@ TEST_F(StoreFiles, AStoreThatCannotBeWrittenIsRefusedUntouched) {
     const std::string before = Bytes(file);
     ExpectRefused(file, "cannot be written");
     EXPECT_EQ(Bytes(file), before);
+}
+
+// A header from a later file format (write version 3): SQLite reads the file but will not write
+// it, so every save would fail.
+TEST_F(StoreFiles, AStoreSQLiteOpensReadOnlyIsRefusedUntouched) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        store->SetInt("coins", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    std::string bytes = Bytes(file);
+    bytes[18] = 3;
+    std::ofstream(file, std::ios::binary) << bytes;
+    ExpectRefused(file, "cannot be written");
+    EXPECT_EQ(Bytes(file), bytes);
 }
 
 // A store written by a build from before the mark: the same table, no application id.
@@ -200,13 +249,15 @@ class LockedStore : public StoreFiles {
     }
     // Holds the whole file locked against readers and writers, as a program in exclusive
     // locking mode does.
-    void Lock() {
+    static constexpr const char* EXCLUSIVE =
+        "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+        "UPDATE preferences SET value = value WHERE key = 'coins';";
+    // Holds a write transaction open: readers go on, every writer waits.
+    static constexpr const char* WRITING =
+        "BEGIN IMMEDIATE; UPDATE preferences SET value = value WHERE key = 'coins';";
+    void Lock(const char* how = EXCLUSIVE) {
         ASSERT_EQ(sqlite3_open(file.c_str(), &holder_), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(holder_,
-                               "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
-                               "UPDATE preferences SET value = value WHERE key = 'coins';",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK)
+        ASSERT_EQ(sqlite3_exec(holder_, how, nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(holder_);
     }
     void Unlock() {
@@ -231,6 +282,33 @@ TEST_F(LockedStore, IsRefusedAfterTheWaitAndKeptWhole) {
     EXPECT_EQ(store->GetInt("coins"), 42);
 }
 
+// Every save would wait for the other program's transaction and fail: the game must not start.
+TEST_F(LockedStore, AWriteTransactionOfAnotherProgramIsRefusedLikeALock) {
+    Lock(WRITING);
+    ExpectRefused(file, "another program holds them locked", std::chrono::milliseconds(100));
+    Unlock();
+    auto store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 42);
+}
+
+// A save that meets another program's lock fails, says why, and keeps what it could not write
+// for the next save.
+TEST_F(LockedStore, AFailedSaveIsKeptForTheNextSave) {
+    auto store = SqlitePreferenceStore::Open(file, std::chrono::milliseconds(50));
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 43);
+    Lock(WRITING);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->SaveFailure(), "database is locked");
+    EXPECT_EQ(store->FailedSaves(), 1);
+    Unlock();
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->SaveFailure(), "");
+    store.reset();
+    EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("coins"), 43);
+}
+
 TEST_F(LockedStore, OpensWhenTheLockEndsWithinTheWait) {
     Lock();
     std::thread release([this] {
@@ -248,12 +326,19 @@ TEST_F(StoreFiles, ACopyHoldsTheSavedStoreAndNeverReplacesAnother) {
     auto store = SqlitePreferenceStore::Open(file);
     store->SetInt("coins", 9);
     ASSERT_TRUE(store->Save());
-    EXPECT_EQ(store->KeepCopy("bak-15"), file.string() + ".bak-15");
-    EXPECT_EQ(store->KeepCopy("bak-15"), file.string() + ".bak-15-2");
+    EXPECT_EQ(store->KeepCopy("bak-15", {}), file.string() + ".bak-15");
+    store->SetInt("coins", 10);  // not saved: the copy is of the saved store
+    EXPECT_EQ(store->KeepCopy("bak-15", {}), file.string() + ".bak-15");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->KeepCopy("bak-15", {}), file.string() + ".bak-15-2");
+    EXPECT_EQ(store->KeepCopy("bak-15", {}), file.string() + ".bak-15-2");
     store.reset();
-    auto copy = SqlitePreferenceStore::Open(file.string() + ".bak-15-2");
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetInt("coins"), 9);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bak-15-3"));
+    for (auto [name, coins] : {std::pair{".bak-15", 9}, {".bak-15-2", 10}}) {
+        auto copy = SqlitePreferenceStore::Open(file.string() + name);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetInt("coins"), coins) << name;
+    }
     EXPECT_TRUE(Log::Lines().empty());
 }
 

@@ -179,6 +179,26 @@ TEST_P(DamagedPreferences, ASecondDamagedFileDoesNotReplaceTheFirst) {
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-2"));
 }
 
+// The player keeps the store elsewhere and links to it: the link stays, and the file it leads to
+// is what is kept aside and made afresh.
+TEST_P(DamagedPreferences, KeepTheLinkToADamagedStore) {
+    GetParam().damage(*this);
+    const std::string original = ReadFile(file);
+    const std::filesystem::path link = folder / "link.sqlite";
+    std::filesystem::create_symlink(file, link);
+
+    auto store = engine::SqlitePreferenceStore::Open(link);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 5);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), original);
+    EXPECT_FALSE(std::filesystem::exists(link.string() + ".damaged"));
+    EXPECT_EQ(engine::SqlitePreferenceStore::Open(file)->GetInt("coins"), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedPreferences,
     testing::Values(DamagedCase{"truncated_store",
@@ -194,6 +214,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.WriteFile(bytes.substr(0, 100) +
                                                 std::string(bytes.size() - 100, '\0'));
                                     std::filesystem::remove(t.file.string() + "-wal");
+                                    Log::Clear();
+                                }},
+                    // An index entry that no longer matches its row: the table reads well,
+                    // and the first save that looks the key up fails.
+                    DamagedCase{"damaged_index",
+                                [](SqlitePreferences& t) {
+                                    {
+                                        auto store = t.Open();
+                                        store->SetInt("coins", 1);
+                                        store->SetString("Alpha", "\x2d");
+                                        store->Save();
+                                    }
+                                    std::string bytes = t.ReadFile(t.file);
+                                    const std::size_t page = 4096;  // the index's own page
+                                    std::size_t at = bytes.find("coins", 2 * page);
+                                    ASSERT_LT(at, 3 * page);
+                                    bytes[at + 4] = 't';
+                                    t.WriteFile(bytes);
                                     Log::Clear();
                                 }},
                     DamagedCase{"foreign_values",

@@ -68,7 +68,7 @@ class OlderStores : public testing_support::CatalogueFixture,
 
     // The store as it stands, kept as "memory.<name>".
     engine::PreferenceValues Copy(const std::string& name) {
-        return memory->copies().at(prefs->KeepCopy(name));
+        return memory->copies().at(prefs->KeepCopy(name, {}));
     }
 
     Json Log() {

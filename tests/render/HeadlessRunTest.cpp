@@ -111,7 +111,32 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     engine::Log::Clear();
     EXPECT_EQ(app::Run(options), 1);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
-                                      "cannot write /nonexistent-folder/shot.png"));
+                                      "cannot write /nonexistent-folder/shot.png: No such "
+                                      "file or directory"));
+    engine::Log::SetEcho(true);
+}
+
+// A full disk shows only when the last bytes are flushed: the run must fail, not leave an empty
+// file behind a success.
+TEST(HeadlessRun, AStateDumpOrScreenshotOnAFullDiskFailsTheRun) {
+    std::string error;
+    const bool drawn =
+        engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error) != nullptr;
+    engine::Log::SetEcho(false);
+    for (const char* option : {"--state", "--screenshot"}) {
+        if (std::string(option) == "--screenshot" && !drawn)
+            continue;
+        app::Options options;
+        ASSERT_EQ(ParseArgs({"--headless", option, "/dev/full"}, options), std::nullopt);
+        engine::Log::Clear();
+        EXPECT_EQ(app::Run(options), 1) << option;
+        const std::string written = std::string(option) == "--state"
+                                        ? "cannot write the state dump to /dev/full"
+                                        : "cannot write /dev/full";
+        EXPECT_TRUE(
+            engine::Log::Contains(engine::LogLevel::Error, written + ": No space left on device"))
+            << option;
+    }
     engine::Log::SetEcho(true);
 }
 

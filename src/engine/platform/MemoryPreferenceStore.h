@@ -23,7 +23,16 @@ class MemoryPreferenceStore : public IPreferenceStore {
     }
     void DeleteAll() override { current_.Clear(); }
     bool Save() override;
-    std::string KeepCopy(const std::string& suffix) override;
+    const std::string& SaveFailure() const override { return saveFailure_; }
+    int FailedSaves() const override { return failedSaves_; }
+    bool Owned() override { return owned_; }
+    std::string KeepCopy(const std::string& suffix, const std::vector<std::string>& keys) override;
+
+    // Makes every save from now on fail for `reason` (say "disk full"), or succeed again when
+    // it is empty: for tests of what the game does when its progress cannot be saved.
+    void FailSaves(std::string reason) { failSaves_ = std::move(reason); }
+    // As if another game took the store over: Owned() turns false.
+    void LoseOwnership() { owned_ = false; }
 
     const PreferenceValues& saved() const { return saved_; }
     int saveCount() const { return saveCount_; }
@@ -33,6 +42,10 @@ class MemoryPreferenceStore : public IPreferenceStore {
     PreferenceValues current_;
     PreferenceValues saved_;
     int saveCount_ = 0;
+    std::string failSaves_;
+    std::string saveFailure_;
+    int failedSaves_ = 0;
+    bool owned_ = true;
     std::map<std::string, PreferenceValues> copies_;
 };
 

@@ -27,4 +27,17 @@ std::string PreferenceValues::GetString(const std::string& key) const {
     return text ? *text : std::string();
 }
 
+bool PreferenceValues::SameAs(const PreferenceValues& other,
+                              const std::vector<std::string>& keys) const {
+    if (keys.empty())
+        return values_ == other.values_;
+    for (const std::string& key : keys) {
+        const PreferenceValue* mine = Find(key);
+        const PreferenceValue* theirs = other.Find(key);
+        if ((mine == nullptr) != (theirs == nullptr) || (mine && *mine != *theirs))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/platform/IPreferenceStore.h"
 
@@ -22,6 +23,8 @@ class PreferenceValues {
     const PreferenceValue* Find(const std::string& key) const;
     void Clear() { values_.clear(); }
     const std::map<std::string, PreferenceValue>& all() const { return values_; }
+    // Whether `other` holds the same under each of `keys` (under every key when it is empty).
+    bool SameAs(const PreferenceValues& other, const std::vector<std::string>& keys) const;
 
   private:
     std::map<std::string, PreferenceValue> values_;

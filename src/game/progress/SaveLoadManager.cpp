@@ -107,8 +107,8 @@ int CountOf(const std::string& key) {
 }
 
 // Warns of every key that holds the other kind of value than this layout writes there; such a
-// value reads as a missing one. True when there was any.
-bool WarnOfWrongKinds() {
+// value reads as a missing one. Those keys.
+std::vector<std::string> WarnOfWrongKinds() {
     using Kind = engine::PreferenceKind;
     std::vector<std::pair<std::string, Kind>> expected = {{LAST_CHAPTER_KEY, Kind::String},
                                                           {LAST_LEVEL_KEY, Kind::Int},
@@ -118,7 +118,7 @@ bool WarnOfWrongKinds() {
         expected.emplace_back(NameOf(chapter), Kind::String);
     for (const auto& [name, powerUp] : engine::EnumNames<PowerUp>::values)
         expected.emplace_back(PowerUpKey(powerUp), Kind::Int);
-    bool any = false;
+    std::vector<std::string> wrong;
     for (const auto& [key, kind] : expected) {
         Kind held = Store().KindOf(key);
         if (held == Kind::Missing || held == kind)
@@ -126,9 +126,9 @@ bool WarnOfWrongKinds() {
         engine::Log::Warning("the saved \"" + key + "\" holds " +
                              (held == Kind::Int ? "a number where text" : "text where a number") +
                              " belongs; it reads as missing");
-        any = true;
+        wrong.push_back(key);
     }
-    return any;
+    return wrong;
 }
 
 // Whether converting from `version` writes over keys the store already holds (a damaged
@@ -152,34 +152,41 @@ std::optional<Chapter> ChapterNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// Why loading a store of `version` that is not reset loses some of what it holds (the next save
-// rewrites every key), or nothing when it loses nothing.
-std::optional<std::string> LossOnLoad(int version, bool wrongKinds) {
+// What loading a store of `version` that is not reset loses of what it holds (the next save
+// rewrites every key): why, and the keys whose values go (every key when empty).
+struct Loss {
+    std::string why;
+    std::vector<std::string> keys;
+};
+
+std::optional<Loss> LossOnLoad(int version, std::vector<std::string> unreadable) {
     constexpr int CURRENT = SaveLoadManager::saveFileVersion;
     if (version > CURRENT)
-        return "it is saved as version " + std::to_string(CURRENT);
+        return Loss{"it is saved as version " + std::to_string(CURRENT), {}};
     if (ConversionOverwrites(version))
-        return "converting it";
-    bool unreadable = wrongKinds;
+        return Loss{"converting it", {}};
     for (LevelLoader::ChapterType& chapter : LevelLoader::ChapterList()) {
         const std::string name = NameOf(chapter.Name());
-        unreadable = unreadable || (HoldsText(name) &&
-                                    Store().GetString(name).size() > chapter.LevelList().size());
+        if (HoldsText(name) && Store().GetString(name).size() > chapter.LevelList().size())
+            unreadable.push_back(name);
     }
-    unreadable =
-        unreadable ||
-        (version == CURRENT &&
-         !TicksInRange(player::Util::StringByteToLong(Store().GetString(ADS_TIME_KEY)))) ||
-        (HoldsText(LAST_CHAPTER_KEY) && !ChapterNamed(Store().GetString(LAST_CHAPTER_KEY)));
-    if (unreadable)
-        return "what cannot be read is dropped";
+    if (version == CURRENT &&
+        !TicksInRange(player::Util::StringByteToLong(Store().GetString(ADS_TIME_KEY)))) {
+        unreadable.push_back(ADS_TIME_KEY);
+    }
+    if (HoldsText(LAST_CHAPTER_KEY) && !ChapterNamed(Store().GetString(LAST_CHAPTER_KEY)))
+        unreadable.push_back(LAST_CHAPTER_KEY);
+    if (!unreadable.empty())
+        return Loss{"what cannot be read is dropped", unreadable};
     return std::nullopt;
 }
 
 // Keeps the store as last saved, before the load resets, converts or drops what it holds,
-// under "<store>.bak-<version>"; `why` ends the warning.
-void KeepOldStore(const std::string& version, const std::string& why) {
-    std::string copy = Store().KeepCopy("bak-" + version);
+// under "<store>.bak-<version>"; `why` ends the warning. A copy that holds the same under
+// `keys` already is kept once only.
+void KeepOldStore(const std::string& version, const std::string& why,
+                  const std::vector<std::string>& keys = {}) {
+    std::string copy = Store().KeepCopy("bak-" + version, keys);
     if (!copy.empty())
         engine::Log::Warning("Save file kept as " + engine::PrintableText(copy) + " before " + why +
                              ".");
@@ -346,7 +353,7 @@ void SaveLoadManager::LoadGame() {
         NewGame();
         return;
     }
-    const bool wrongKinds = WarnOfWrongKinds();
+    std::vector<std::string> wrongKinds = WarnOfWrongKinds();
     if (version > saveFileVersion) {
         // Written by a later build: its keys are read as this layout's, and the store keeps
         // its own version so that build still finds it as it left it.
@@ -354,8 +361,8 @@ void SaveLoadManager::LoadGame() {
                              std::to_string(saveFileVersion) + "; reading it as " +
                              std::to_string(saveFileVersion) + ".");
     }
-    if (std::optional<std::string> loss = LossOnLoad(version, wrongKinds))
-        KeepOldStore(std::to_string(version), *loss);
+    if (std::optional<Loss> loss = LossOnLoad(version, std::move(wrongKinds)))
+        KeepOldStore(std::to_string(version), loss->why, loss->keys);
     while (version < saveFileVersion) {
         engine::Log::Info("Version not match, converting file.");
         version = ConvertSaveFile(version);

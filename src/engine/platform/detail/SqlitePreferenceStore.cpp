@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -114,11 +115,55 @@ ReadResult ReadAll(sqlite3* db, PreferenceValues& values) {
     return result;
 }
 
+// A file name as an SQLite URI path: everything but unreserved characters and '/' escaped.
+std::string UriPath(const std::string& path) {
+    std::string uri;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri += Format("%{:02X}", c);
+        }
+    }
+    return uri;
+}
+
+// Whether the copy kept at `copy` holds what `values` holds under `keys`; read without changing
+// the copy.
+bool CopyHolds(const std::filesystem::path& copy, const PreferenceValues& values,
+               const std::vector<std::string>& keys) {
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + UriPath(copy.string()) + "?immutable=1";
+    PreferenceValues held;
+    bool same = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                nullptr) == SQLITE_OK;
+    if (same) {
+        ReadResult read = ReadAll(db, held);
+        same = read.ok && read.wrongRow.empty() && held.SameAs(values, keys);
+    }
+    sqlite3_close(db);
+    return same;
+}
+
+// The copies kept under `base`: itself, then "<base>-2", ... as FreeName hands them out.
+std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& base) {
+    std::vector<std::filesystem::path> copies;
+    std::error_code ec;
+    for (std::filesystem::path name = base; std::filesystem::is_regular_file(name, ec);) {
+        copies.push_back(name);
+        name = base;
+        name += "-" + std::to_string(copies.size() + 1);
+    }
+    return copies;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& file, std::chrono::milliseconds wait) {
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file));
+    const std::filesystem::path& file, std::chrono::milliseconds wait,
+    std::unique_ptr<IStoreLease> lease, bool takeOver) {
+    std::unique_ptr<SqlitePreferenceStore> store(
+        new SqlitePreferenceStore(file, std::move(lease), takeOver));
     const std::string name = PrintableText(file.string());
     Failure failure = store->TryOpen(wait);
     if (failure.reason.empty())
@@ -182,6 +227,13 @@ SqlitePreferenceStore::Failure SqlitePreferenceStore::OpenAndRead(std::chrono::m
         return {false, "it is not a file"};
     if (found.kind == StoreFileKind::NotSqlite)
         return {false, "the file is not a preference store of this game"};
+    if (found.kind == StoreFileKind::Unreadable)
+        return {false, "the file cannot be read (" + found.reason + ")"};
+    if (found.kind == StoreFileKind::CutShort) {
+        return {false, Format("the file is cut short: {} bytes, less than a database header; it "
+                              "cannot be told to be a store of this game",
+                              found.size)};
+    }
     const bool created = found.kind == StoreFileKind::Absent;
     if (created && file_.has_parent_path()) {
         std::error_code ignored;  // opening says what went wrong
@@ -196,11 +248,31 @@ SqlitePreferenceStore::Failure SqlitePreferenceStore::OpenAndRead(std::chrono::m
         return {false, "the file cannot be written"};
     if (Failure failure = Claim(created, found.applicationId); !failure.reason.empty())
         return failure;
+    // Every save takes the write lock and writes: find out now whether it can, rather than at
+    // the first win. This waits for another program's write transaction as for an exclusive
+    // lock, and refuses a database SQLite only reads (a header from a later file format), which
+    // tells so only at the first write. The write, of the mark the store holds already, is
+    // rolled back.
+    const std::string probe =
+        "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(APPLICATION_ID);
+    if (!Exec(db_, probe.c_str())) {
+        Failure failure = FailureOf("cannot be written", false);
+        Exec(db_, "ROLLBACK");
+        return failure;
+    }
+    // Taken over with the write lock held, so that whatever the other game saved is in what is
+    // read below, and it saves nothing after.
+    const bool taken = !takeOver_ || !lease_ || lease_->TakeOver();
+    Exec(db_, "ROLLBACK");
+    if (!taken)
+        return {false, "they could not be taken over from the other game"};
     if (FirstResult(db_, "PRAGMA journal_mode=WAL") != "wal")
         return FailureOf("cannot keep a write-ahead log", true);
     if (!Exec(db_, "PRAGMA synchronous=FULL"))
         return FailureOf("cannot sync", true);
-    std::optional<std::string> check = FirstResult(db_, "PRAGMA quick_check");
+    // The full check: the quick one misses an index that no longer matches its table, which
+    // then breaks the next save. On a store this small it costs well under a millisecond.
+    std::optional<std::string> check = FirstResult(db_, "PRAGMA integrity_check");
     if (!check)
         return FailureOf("integrity check", true);
     if (*check != "ok")
@@ -273,20 +345,53 @@ void SqlitePreferenceStore::DeleteAll() {
 bool SqlitePreferenceStore::Save() {
     if (!clearAll_ && changed_.empty())
         return true;
-    if (!Exec(db_, "BEGIN IMMEDIATE") || !WriteChanges() || !Exec(db_, "COMMIT")) {
-        Log::Error("preferences " + PrintableText(file_.string()) +
-                   " could not be saved: " + ErrorOf(db_));
+    if (!Commit()) {
+        ++failedSaves_;
+        Log::Error("preferences " + PrintableText(file_.string()) + " could not be saved: " +
+                   saveFailure_ + (owned_ ? "; kept to be saved again" : ""));
         Exec(db_, "ROLLBACK");
         return false;
     }
     changed_.clear();
     clearAll_ = false;
+    saveFailure_.clear();
     return true;
 }
 
-std::string SqlitePreferenceStore::KeepCopy(const std::string& suffix) {
+bool SqlitePreferenceStore::Owned() {
+    owned_ = owned_ && (!lease_ || lease_->StillOurs());
+    return owned_;
+}
+
+bool SqlitePreferenceStore::Commit() {
+    if (!Exec(db_, "BEGIN IMMEDIATE")) {
+        saveFailure_ = ErrorOf(db_);
+        return false;
+    }
+    if (!Owned()) {
+        saveFailure_ = "another game on this store took it over; this one saves no more";
+        return false;
+    }
+    if (!WriteChanges() || !Exec(db_, "COMMIT")) {
+        saveFailure_ = ErrorOf(db_);
+        return false;
+    }
+    return true;
+}
+
+std::string SqlitePreferenceStore::KeepCopy(const std::string& suffix,
+                                            const std::vector<std::string>& keys) {
     std::filesystem::path base = file_;
     base += "." + suffix;
+    // What the store holds unchanged since a copy was kept is not copied again: a store the game
+    // cannot fully read would otherwise leave one more copy at every launch.
+    PreferenceValues saved;
+    if (ReadAll(db_, saved).ok) {
+        for (std::filesystem::path kept : KeptCopies(base)) {
+            if (CopyHolds(kept, saved, keys))
+                return kept.string();
+        }
+    }
     const std::string target = FreeName(base).string();
     sqlite3_stmt* stmt = nullptr;
     bool done = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK &&

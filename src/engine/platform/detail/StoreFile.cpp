@@ -1,6 +1,8 @@
 #include "engine/platform/detail/StoreFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -14,6 +16,12 @@ constexpr char SQLITE_MAGIC[] = "SQLite format 3";
 constexpr std::size_t HEADER_SIZE = 100;
 constexpr std::size_t APPLICATION_ID_OFFSET = 68;
 
+StoreFileKind Found(StoreFileKind::Kind kind) {
+    StoreFileKind found;
+    found.kind = kind;
+    return found;
+}
+
 }  // namespace
 
 StoreFileKind ExamineStoreFile(const std::filesystem::path& file) {
@@ -21,22 +29,30 @@ StoreFileKind ExamineStoreFile(const std::filesystem::path& file) {
     // Follows links: a link to a device is a device.
     std::filesystem::file_status status = std::filesystem::status(file, ec);
     if (status.type() == std::filesystem::file_type::not_found)
-        return {StoreFileKind::Absent};
+        return Found(StoreFileKind::Absent);
     if (ec || status.type() != std::filesystem::file_type::regular)
-        return {StoreFileKind::NotAFile};
+        return Found(StoreFileKind::NotAFile);
     if (std::filesystem::file_size(file, ec) == 0 && !ec)
-        return {StoreFileKind::Absent};
+        return Found(StoreFileKind::Absent);
 
-    std::array<unsigned char, HEADER_SIZE> header{};
     std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()) ||
-        std::memcmp(header.data(), SQLITE_MAGIC, sizeof SQLITE_MAGIC) != 0) {
-        return {StoreFileKind::NotSqlite};
+    if (!in.is_open()) {
+        StoreFileKind found = Found(StoreFileKind::Unreadable);
+        found.reason = std::generic_category().message(errno);
+        return found;
     }
-    std::uint32_t id = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        id = id << 8 | header[APPLICATION_ID_OFFSET + i];
-    return {StoreFileKind::Sqlite, id};
+    std::array<unsigned char, HEADER_SIZE> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    const std::size_t magic = std::min(got, sizeof SQLITE_MAGIC);
+    if (std::memcmp(header.data(), SQLITE_MAGIC, magic) != 0)
+        return Found(StoreFileKind::NotSqlite);
+    StoreFileKind found =
+        Found(got < header.size() ? StoreFileKind::CutShort : StoreFileKind::Sqlite);
+    found.size = got;
+    for (std::size_t i = 0; found.kind == StoreFileKind::Sqlite && i < 4; ++i)
+        found.applicationId = found.applicationId << 8 | header[APPLICATION_ID_OFFSET + i];
+    return found;
 }
 
 std::filesystem::path FreeName(const std::filesystem::path& base) {
@@ -51,12 +67,18 @@ std::filesystem::path FreeName(const std::filesystem::path& base) {
     return name;
 }
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& named,
                                                const std::string& suffix) {
+    // A link the player made to the store stays: what is moved is the file it leads to, beside
+    // which the database keeps its journal.
+    std::error_code ec;
+    const std::filesystem::path file =
+        std::filesystem::is_symlink(named, ec) ? std::filesystem::canonical(named, ec) : named;
+    if (ec)
+        return std::nullopt;
     std::filesystem::path base = file;
     base += "." + suffix;
     std::filesystem::path target = FreeName(base);
-    std::error_code ec;
     std::filesystem::rename(file, target, ec);
     if (ec)
         return std::nullopt;
