@@ -104,6 +104,11 @@ void Presentation::Attach(engine::Scene& scene) {
         scene.AddSystem<FramePacing>(window_->RefreshRate());
 }
 
+void Presentation::DrawOnlyWhen(std::function<bool()> wanted) {
+    if (renderer_ && !window_)
+        renderer_->SetDrawFilter(std::move(wanted));
+}
+
 bool Presentation::WriteScreenshot(const std::string& path) const {
     if (!renderer_) {
         engine::Log::Error("cannot write " + path + ": nothing was drawn");

@@ -72,7 +72,11 @@ int Run(const Options& requested) {
     FirstLevel firstLevel;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    for (int i = 0; (!frames || i < *frames) && !input->quitRequested(); ++i) {
+    int frame = 0;
+    // Offscreen, no one sees a frame but the last, which the screenshot writes.
+    presentation.DrawOnlyWhen(
+        [&] { return (frames && frame + 1 >= *frames) || input->quitRequested(); });
+    for (; (!frames || frame < *frames) && !input->quitRequested(); ++frame) {
         Clock::time_point now = Clock::now();
         float real = std::chrono::duration<float>(now - last).count();
         last = now;

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
@@ -307,6 +309,33 @@ TEST_P(Rendering, TheFrameFollowsTheScreenSize) {
     ASSERT_EQ(frame.height, 2 * HEIGHT);
     ExpectColor(Pixel(150, 160), {255, 0, 0});
     ExpectColor(Pixel(30, 160), {51, 102, 153});
+}
+
+// Frames the filter turns down leave the picture as it was, and the next drawn frame is the one
+// that drawing every frame gives: particles, whose random stream restarts when nobody looked at
+// them for longer than they live, move on while turned down.
+TEST_P(Rendering, FramesTurnedDownKeepThePictureAndTheNextDrawnIsAsIfAllWere) {
+    auto run = [&](int frames, const std::function<bool(int)>& drawn) {
+        engine::Random::InitState(5);
+        BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0, 0, 0]})") +
+                      R"(, {"name": "fx", "position": [0, 1, 0], "components": [
+                          {"type": "ParticleSystem", "rate": 20, "startLifetime": 0.95,
+                           "startSpeed": 3, "spread": 80, "startSize": 0.6}]})");
+        int frame = 0;
+        renderer->SetDrawFilter([&] { return drawn(frame); });
+        for (; frame < frames; ++frame)
+            Step(1, 0.1f);
+        renderer->SetDrawFilter(nullptr);
+        engine::Bitmap picture = renderer->ReadFrame();
+        scene().Clear();
+        return picture.rgba;
+    };
+    const auto everyFrame = run(40, [](int) { return true; });
+    const auto lastOnly = run(40, [](int frame) { return frame == 39; });
+    EXPECT_EQ(lastOnly, everyFrame);
+    const auto firstOnly = run(40, [](int frame) { return frame == 0; });
+    EXPECT_EQ(firstOnly, run(1, [](int) { return true; }));
+    EXPECT_NE(firstOnly, everyFrame);  // the particles did move between the two
 }
 
 INSTANTIATE_TEST_SUITE_P(BothApis, Rendering,

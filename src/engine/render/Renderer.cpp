@@ -64,10 +64,17 @@ int Renderer::multisampling() const {
 void Renderer::Draw(Scene& scene) {
     if (!ready())
         return;
-    frame_->Begin(Screen::width, Screen::height);
     Camera* camera = Camera::main();
     if (camera && &camera->scene() != &scene)
         camera = nullptr;
+    if (drawFilter_ && !drawFilter_()) {
+        if (camera) {
+            for (ParticleSystem* system : InScene(scene, particleList_))
+                system->particles();  // a drawn frame reads them, and so moves them on now
+        }
+        return;
+    }
+    frame_->Begin(Screen::width, Screen::height);
     const Color clear = camera ? camera->backgroundColor : Color::Black();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClearDepthf(1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ class Renderer : public SceneSystem {
     const std::string& error() const { return error_; }
 
     void Draw(Scene& scene) override;
+    // Asked at each frame's drawing whether to draw it; without one, every frame is drawn. A
+    // frame turned down leaves the last drawn picture as it was; what drawing moves on (the
+    // particles of a system being looked at) still moves, so the next drawn frame is the one
+    // that drawing every frame would have made.
+    void SetDrawFilter(std::function<bool()> filter) { drawFilter_ = std::move(filter); }
     // Smoothing of edges by multisampling: samples per pixel, capped at what the GL offers; 0
     // turns it off. Unless set: GPU_SAMPLES where a GPU draws (tile-based phone GPUs resolve
     // them on chip), none on a software rasterizer (Mesa's llvmpipe or softpipe), which pays
@@ -57,6 +63,7 @@ class Renderer : public SceneSystem {
     std::vector<LineRenderer*> lineList_;
     std::vector<ParticleSystem*> particleList_;
     std::string error_;
+    std::function<bool()> drawFilter_;
 };
 
 }  // namespace engine
