@@ -11,32 +11,36 @@
 
 namespace engine {
 
-namespace {
-
-bool InsideAnotherCanvas(const Canvas& canvas) {
-    Transform* parent = canvas.transform().parent();
-    return parent && parent->gameObject().GetComponentInParent<Canvas>();
-}
-
-}  // namespace
-
 void UiSystem::Walk() {
     nodes_.clear();
     canvases_.clear();
     sceneOrder_.clear();
-    for (GameObject* root : scene_.roots()) {
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            if (!canvas->enabled() || InsideAnotherCanvas(*canvas))
+    for (GameObject* root : scene_.roots())
+        FindCanvases(*root);
+    rects_.resize(nodes_.size());
+    walkedVersion_ = scene_.hierarchyVersion();
+}
+
+// Depth first through the active objects: a canvas takes what is under it (a canvas inside
+// another is laid out as an element of the outer one), so the walk goes no deeper there.
+void UiSystem::FindCanvases(GameObject& object) {
+    if (!object.activeInHierarchy())
+        return;
+    if (object.GetComponent<Canvas>()) {
+        for (Canvas* canvas : object.GetComponents<Canvas>()) {
+            if (!canvas->enabled())
                 continue;
             const std::size_t first = sceneOrder_.size();
             const int node = static_cast<int>(nodes_.size());
             nodes_.push_back({canvas, nullptr, -1});
-            AddChildren(canvas->gameObject(), node);
+            AddChildren(object, node);
             canvases_.push_back({canvas, first, sceneOrder_.size()});
         }
+        return;
     }
-    rects_.resize(nodes_.size());
-    walkedVersion_ = scene_.hierarchyVersion();
+    Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        FindCanvases(t.GetChild(i).gameObject());
 }
 
 void UiSystem::AddObject(GameObject& object, int parent) {

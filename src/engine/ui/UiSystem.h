@@ -60,6 +60,7 @@ class UiSystem : public SceneSystem, public IOverlaySource {
 
     void Refresh();
     void Walk();
+    void FindCanvases(GameObject& object);
     void AddObject(GameObject& object, int parent);
     void AddChildren(GameObject& object, int parent);
     void Layout();
