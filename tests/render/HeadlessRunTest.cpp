@@ -12,6 +12,7 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Json.h"
 #include "engine/render/OffscreenContext.h"
 #include "support/ParseArgs.h"
 
@@ -46,9 +47,12 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
         GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
     const std::string path =
         (std::filesystem::temp_directory_path() / "headless-run-showcase.png").string();
+    const std::string state =
+        (std::filesystem::temp_directory_path() / "headless-run-showcase.json").string();
     app::Options options;
     ASSERT_EQ(ParseArgs({"--headless", "--frames", "3", "--size", "108x192", "--scene",
-                         FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
+                         FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path,
+                         "--state", state},
                         options),
               std::nullopt);
     EXPECT_EQ(RunQuietly(options), 0);
@@ -57,7 +61,12 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
     ASSERT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << path;
     EXPECT_EQ(w, 108);
     EXPECT_EQ(h, 192);
+    // Only the frame written was drawn.
+    const engine::Json dump = engine::Json::parse(std::ifstream(state));
+    EXPECT_EQ(dump["frame"], 3);
+    EXPECT_EQ(dump["framesDrawn"], 1);
     std::filesystem::remove(path);
+    std::filesystem::remove(state);
 }
 
 // Screenshots keep smooth edges whatever the rasterizer: a red diamond on a blue board shows

@@ -14,6 +14,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
@@ -336,6 +337,68 @@ TEST_P(Rendering, FramesTurnedDownKeepThePictureAndTheNextDrawnIsAsIfAllWere) {
     const auto firstOnly = run(40, [](int frame) { return frame == 0; });
     EXPECT_EQ(firstOnly, run(1, [](int) { return true; }));
     EXPECT_NE(firstOnly, everyFrame);  // the particles did move between the two
+}
+
+// Drawing only changes, a frame that would come out as the one on screen is left out; anything
+// that shows on it draws the next, what cannot show does not, and a still screen is drawn again
+// once its time is up.
+TEST_P(Rendering, OnlyFramesThatChangeThePictureAreDrawn) {
+    renderer->SetDrawOnlyChanges(true);
+    BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0.2, 0.4, 0.6]})") +
+                  Piece("cube", "[3, 1, 0]", "[2, 2, 2]", R"({"color": [1, 0, 0]})"));
+    auto& overlay = scene().AddSystem<FixedOverlay>();
+    overlay.items.push_back(Item(Shape2D::Rectangle, {10, 10}, {40, 40}, Color(1, 0, 0)));
+    const float dt = 0.1f;
+    Step(1, dt);
+    ASSERT_EQ(renderer->framesDrawn(), 1);
+    engine::GameObject& cube = *scene().Find("view/piece");
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the cube moved",
+         [&] {
+             cube.transform().SetPosition({2, 1, 0});
+         },
+         true},
+        {"an item recoloured", [&] { overlay.items[0].colors[2] = Color(0, 1, 0); }, true},
+        {"an item added off the frame",
+         [&] {
+             overlay.items.push_back(Item(Shape2D::Circle, {-60, 10}, {-20, 40}, Color(1, 1, 1)));
+         },
+         false},
+        {"it moved, still off the frame",
+         [&] {
+             overlay.items.back().corners[0].x = -70;
+             overlay.items.back().corners[3].x = -70;
+         },
+         false},
+        {"an item faded out",
+         [&] {
+             for (Color& c : overlay.items[0].colors)
+                 c.a = 0;
+         },
+         true},
+        {"the faded item moved", [&] { overlay.items[0].corners[2].x = 50; }, false},
+        {"the camera turned",
+         [&] { scene().Find("view/cam")->transform().SetRotation(engine::math::Euler(90, 10, 0)); },
+         true},
+        {"the screen resized", [] { engine::Screen::width = WIDTH + 2; }, true},
+    };
+    for (const Case& c : cases) {
+        const long before = renderer->framesDrawn();
+        c.change();
+        Step(1, dt);
+        EXPECT_EQ(renderer->framesDrawn() - before, c.drawn ? 1 : 0) << c.label;
+    }
+    // A still screen is drawn once more after its time.
+    const long still = renderer->framesDrawn();
+    const int frames = static_cast<int>(engine::Renderer::STILL_REDRAW_SECONDS / dt) + 1;
+    Step(frames, dt);
+    EXPECT_EQ(renderer->framesDrawn() - still, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothApis, Rendering,
