@@ -31,10 +31,11 @@ bool HasDisplay() {
 
 // Ends each windowed frame, once it is shown, no sooner than the display can show the next.
 // While the window cannot be seen, the game waits for an event instead, waking at least every
-// HIDDEN_WAKE_MS for the time that passes meanwhile.
+// HIDDEN_WAKE_MS for the time that passes meanwhile: within what one frame's fixed steps can
+// catch up on (8 steps of 0.02 s), so the game's time keeps pace while hidden.
 class FramePacing : public engine::SceneSystem {
   public:
-    static constexpr int HIDDEN_WAKE_MS = 250;
+    static constexpr int HIDDEN_WAKE_MS = 150;
 
     FramePacing(const engine::Window& window, int refreshHz) : window_(window), cap_(refreshHz) {}
     void EndFrame(engine::Scene&) override {
