@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,10 +46,12 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
     std::string error;
     if (!engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error))
         GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "headless-run-showcase.png").string();
-    const std::string state =
-        (std::filesystem::temp_directory_path() / "headless-run-showcase.json").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("headless-run-showcase-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
+    const std::string state = (std::filesystem::temp_directory_path() /
+                               ("headless-run-showcase-" + std::to_string(::getpid()) + ".json"))
+                                  .string();
     app::Options options;
     ASSERT_EQ(ParseArgs({"--headless", "--frames", "3", "--size", "108x192", "--scene",
                          FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path,
