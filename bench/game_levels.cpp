@@ -2,7 +2,8 @@
 // `flickboard --level <Chapter>/<N> --input <solution>` plays it headless: its input script,
 // the interface and physics, without drawing. AllLevels reports the slowest level's game time
 // per wall-clock second of its frames (counter "slowestRealtime", the level in the label; aim:
-// at least 5,000 on one core).
+// at least 5,000 on one core). Each level counts with the median of its replays, so that one
+// replay held up by the machine does not name the slowest level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,7 +95,9 @@ void AllLevels(benchmark::State& state) {
         state.SkipWithError("no solutions to replay");
         return;
     }
-    std::map<std::string, Played> byLevel;
+    std::map<std::string, std::vector<double>> rates;  // game time per wall second, by level
+    double game = 0;
+    double wall = 0;
     for (auto _ : state) {
         for (const Solution& solution : solutions) {
             Played played = Replay(solution.options);
@@ -102,19 +105,18 @@ void AllLevels(benchmark::State& state) {
                 state.SkipWithError(("cannot replay " + solution.level).c_str());
                 return;
             }
-            byLevel[solution.level].game += played.game;
-            byLevel[solution.level].wall += played.wall;
+            rates[solution.level].push_back(played.game / played.wall);
+            game += played.game;
+            wall += played.wall;
         }
     }
     double slowest = std::numeric_limits<double>::infinity();
     std::string slowestLevel;
-    double game = 0;
-    double wall = 0;
-    for (const auto& [level, played] : byLevel) {
-        game += played.game;
-        wall += played.wall;
-        if (played.game / played.wall < slowest) {
-            slowest = played.game / played.wall;
+    for (auto& [level, runs] : rates) {
+        std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+        const double median = runs[runs.size() / 2];
+        if (median < slowest) {
+            slowest = median;
             slowestLevel = level;
         }
     }
@@ -125,4 +127,4 @@ void AllLevels(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(AllLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AllLevels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
