@@ -399,6 +399,12 @@ TEST_P(Rendering, OnlyFramesThatChangeThePictureAreDrawn) {
     const int frames = static_cast<int>(engine::Renderer::STILL_REDRAW_SECONDS / dt) + 1;
     Step(frames, dt);
     EXPECT_EQ(renderer->framesDrawn() - still, 1);
+    // And once more as soon as frames turned down (a hidden window) are over.
+    renderer->SetDrawFilter([] { return false; });
+    Step(1, dt);
+    renderer->SetDrawFilter(nullptr);
+    Step(2, dt);
+    EXPECT_EQ(renderer->framesDrawn() - still, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothApis, Rendering,

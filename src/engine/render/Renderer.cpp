@@ -70,6 +70,8 @@ void Renderer::Draw(Scene& scene) {
     if (camera && &camera->scene() != &scene)
         camera = nullptr;
     if (drawFilter_ && !drawFilter_()) {
+        if (lastDrawn_)
+            lastDrawn_->Clear();  // what was on screen may be gone: the next frame is drawn
         if (camera) {
             for (ParticleSystem* system : InScene(scene, particleList_))
                 system->particles();  // a drawn frame reads them, and so moves them on now
