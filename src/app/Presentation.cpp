@@ -30,14 +30,24 @@ bool HasDisplay() {
 }
 
 // Ends each windowed frame, once it is shown, no sooner than the display can show the next.
+// While the window cannot be seen, the game waits for an event instead, waking at least every
+// HIDDEN_WAKE_MS for the time that passes meanwhile: within what one frame's fixed steps can
+// catch up on (8 steps of 0.02 s), so the game's time keeps pace while hidden.
 class FramePacing : public engine::SceneSystem {
   public:
-    explicit FramePacing(int refreshHz) : cap_(refreshHz) {}
+    static constexpr int HIDDEN_WAKE_MS = 150;
+
+    FramePacing(const engine::Window& window, int refreshHz) : window_(window), cap_(refreshHz) {}
     void EndFrame(engine::Scene&) override {
+        if (!window_.visible()) {
+            window_.WaitForEvent(HIDDEN_WAKE_MS);
+            return;
+        }
         std::this_thread::sleep_for(cap_.Wait(FrameCap::Clock::now()));
     }
 
   private:
+    const engine::Window& window_;
     FrameCap cap_;
 };
 
@@ -100,8 +110,19 @@ void Presentation::Attach(engine::Scene& scene) {
     // with smooth edges, whatever they cost the rasterizer at hand.
     if (renderer_ && !window_)
         renderer_->SetMultisampling(engine::Renderer::GPU_SAMPLES);
+    if (window_ && renderer_) {
+        // A window shows a frame only when it differs from the one on screen, and none while
+        // it cannot be seen.
+        renderer_->SetDrawOnlyChanges(true);
+        renderer_->SetDrawFilter([window = window_] { return window->visible(); });
+    }
     if (window_)  // after the renderer: the frame is shown before the wait
-        scene.AddSystem<FramePacing>(window_->RefreshRate());
+        scene.AddSystem<FramePacing>(*window_, window_->RefreshRate());
+}
+
+void Presentation::DrawOnlyWhen(std::function<bool()> wanted) {
+    if (renderer_ && !window_)
+        renderer_->SetDrawFilter(std::move(wanted));
 }
 
 bool Presentation::WriteScreenshot(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class Presentation {
     // frames the wait that holds them to the display's rate.
     void Attach(engine::Scene& scene);
     bool windowed() const { return window_ != nullptr; }
+    // Offscreen, draws only the frames for which `wanted` says so (a screenshot's frame).
+    void DrawOnlyWhen(std::function<bool()> wanted);
     bool WriteScreenshot(const std::string& path) const;
 
   private:

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,50 @@ TEST_F(SceneObjects, DestroyingAParentTakesItsChildrenAndHandlesNoticeBoth) {
     EXPECT_FALSE(parentHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+TEST_F(SceneObjects, TheHierarchyVersionMovesWithEveryStructuralChangeAndOnlyThen) {
+    GameObject& root = scene().CreateGameObject("root");
+    GameObject& other = scene().CreateGameObject("other");
+    GameObject& child = scene().CreateGameObject("child", &root.transform());
+    Plain& plain = child.AddComponent<Plain>();
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a new object", [&] { scene().CreateGameObject("new"); }, true},
+        {"a new child", [&] { scene().CreateGameObject("new", &root.transform()); }, true},
+        {"switched off", [&] { child.SetActive(false); }, true},
+        {"switched off again", [&] { child.SetActive(false); }, false},
+        {"switched on", [&] { child.SetActive(true); }, true},
+        {"a component added", [&] { child.AddComponent<Plain>(); }, true},
+        {"a component disabled", [&] { plain.SetEnabled(false); }, true},
+        {"disabled again", [&] { plain.SetEnabled(false); }, false},
+        {"a component enabled", [&] { plain.SetEnabled(true); }, true},
+        {"re-parented", [&] { child.transform().SetParent(&other.transform()); }, true},
+        {"moved and renamed",
+         [&] {
+             child.transform().SetLocalPosition({1, 2, 3});
+             child.SetName("moved");
+         },
+         false},
+        {"a component destroyed now", [&] { scene().DestroyImmediate(plain); }, true},
+        {"an object destroyed now", [&] { scene().DestroyImmediate(child); }, true},
+        {"a frame with nothing going", [&] { Step(); }, false},
+        {"a frame that ends with a destruction",
+         [&] {
+             scene().Destroy(other);
+             Step();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        const auto before = scene().hierarchyVersion();
+        c.change();
+        EXPECT_EQ(scene().hierarchyVersion() != before, c.moves) << c.label;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Json.h"
 #include "engine/render/OffscreenContext.h"
 #include "support/ParseArgs.h"
 
@@ -44,11 +46,16 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
     std::string error;
     if (!engine::OpenOffscreenContext(engine::GraphicsApi::OpenGL33, error))
         GTEST_SKIP() << "no offscreen GL context on this machine: " << error;
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "headless-run-showcase.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("headless-run-showcase-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
+    const std::string state = (std::filesystem::temp_directory_path() /
+                               ("headless-run-showcase-" + std::to_string(::getpid()) + ".json"))
+                                  .string();
     app::Options options;
     ASSERT_EQ(ParseArgs({"--headless", "--frames", "3", "--size", "108x192", "--scene",
-                         FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path},
+                         FLICKBOARD_DATA_DIR "/scenes/showcase.json", "--screenshot", path,
+                         "--state", state},
                         options),
               std::nullopt);
     EXPECT_EQ(RunQuietly(options), 0);
@@ -57,7 +64,12 @@ TEST(HeadlessRun, WritesAScreenshotOfTheShowcaseAtTheAskedSize) {
     ASSERT_TRUE(stbi_info(path.c_str(), &w, &h, &channels)) << path;
     EXPECT_EQ(w, 108);
     EXPECT_EQ(h, 192);
+    // Only the frame written was drawn.
+    const engine::Json dump = engine::Json::parse(std::ifstream(state));
+    EXPECT_EQ(dump["frame"], 3);
+    EXPECT_EQ(dump["framesDrawn"], 1);
     std::filesystem::remove(path);
+    std::filesystem::remove(state);
 }
 
 // Screenshots keep smooth edges whatever the rasterizer: a red diamond on a blue board shows

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
@@ -307,6 +310,101 @@ TEST_P(Rendering, TheFrameFollowsTheScreenSize) {
     ASSERT_EQ(frame.height, 2 * HEIGHT);
     ExpectColor(Pixel(150, 160), {255, 0, 0});
     ExpectColor(Pixel(30, 160), {51, 102, 153});
+}
+
+// Frames the filter turns down leave the picture as it was, and the next drawn frame is the one
+// that drawing every frame gives: particles, whose random stream restarts when nobody looked at
+// them for longer than they live, move on while turned down.
+TEST_P(Rendering, FramesTurnedDownKeepThePictureAndTheNextDrawnIsAsIfAllWere) {
+    auto run = [&](int frames, const std::function<bool(int)>& drawn) {
+        engine::Random::InitState(5);
+        BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0, 0, 0]})") +
+                      R"(, {"name": "fx", "position": [0, 1, 0], "components": [
+                          {"type": "ParticleSystem", "rate": 20, "startLifetime": 0.95,
+                           "startSpeed": 3, "spread": 80, "startSize": 0.6}]})");
+        int frame = 0;
+        renderer->SetDrawFilter([&] { return drawn(frame); });
+        for (; frame < frames; ++frame)
+            Step(1, 0.1f);
+        renderer->SetDrawFilter(nullptr);
+        engine::Bitmap picture = renderer->ReadFrame();
+        scene().Clear();
+        return picture.rgba;
+    };
+    const auto everyFrame = run(40, [](int) { return true; });
+    const auto lastOnly = run(40, [](int frame) { return frame == 39; });
+    EXPECT_EQ(lastOnly, everyFrame);
+    const auto firstOnly = run(40, [](int frame) { return frame == 0; });
+    EXPECT_EQ(firstOnly, run(1, [](int) { return true; }));
+    EXPECT_NE(firstOnly, everyFrame);  // the particles did move between the two
+}
+
+// Drawing only changes, a frame that would come out as the one on screen is left out; anything
+// that shows on it draws the next, what cannot show does not, and a still screen is drawn again
+// once its time is up.
+TEST_P(Rendering, OnlyFramesThatChangeThePictureAreDrawn) {
+    renderer->SetDrawOnlyChanges(true);
+    BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0.2, 0.4, 0.6]})") +
+                  Piece("cube", "[3, 1, 0]", "[2, 2, 2]", R"({"color": [1, 0, 0]})"));
+    auto& overlay = scene().AddSystem<FixedOverlay>();
+    overlay.items.push_back(Item(Shape2D::Rectangle, {10, 10}, {40, 40}, Color(1, 0, 0)));
+    const float dt = 0.1f;
+    Step(1, dt);
+    ASSERT_EQ(renderer->framesDrawn(), 1);
+    engine::GameObject& cube = *scene().Find("view/piece");
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the cube moved",
+         [&] {
+             cube.transform().SetPosition({2, 1, 0});
+         },
+         true},
+        {"an item recoloured", [&] { overlay.items[0].colors[2] = Color(0, 1, 0); }, true},
+        {"an item added off the frame",
+         [&] {
+             overlay.items.push_back(Item(Shape2D::Circle, {-60, 10}, {-20, 40}, Color(1, 1, 1)));
+         },
+         false},
+        {"it moved, still off the frame",
+         [&] {
+             overlay.items.back().corners[0].x = -70;
+             overlay.items.back().corners[3].x = -70;
+         },
+         false},
+        {"an item faded out",
+         [&] {
+             for (Color& c : overlay.items[0].colors)
+                 c.a = 0;
+         },
+         true},
+        {"the faded item moved", [&] { overlay.items[0].corners[2].x = 50; }, false},
+        {"the camera turned",
+         [&] { scene().Find("view/cam")->transform().SetRotation(engine::math::Euler(90, 10, 0)); },
+         true},
+        {"the screen resized", [] { engine::Screen::width = WIDTH + 2; }, true},
+    };
+    for (const Case& c : cases) {
+        const long before = renderer->framesDrawn();
+        c.change();
+        Step(1, dt);
+        EXPECT_EQ(renderer->framesDrawn() - before, c.drawn ? 1 : 0) << c.label;
+    }
+    // A still screen is drawn once more after its time.
+    const long still = renderer->framesDrawn();
+    const int frames = static_cast<int>(engine::Renderer::STILL_REDRAW_SECONDS / dt) + 1;
+    Step(frames, dt);
+    EXPECT_EQ(renderer->framesDrawn() - still, 1);
+    // And once more as soon as frames turned down (a hidden window) are over.
+    renderer->SetDrawFilter([] { return false; });
+    Step(1, dt);
+    renderer->SetDrawFilter(nullptr);
+    Step(2, dt);
+    EXPECT_EQ(renderer->framesDrawn() - still, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothApis, Rendering,

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using engine::Vector2;
@@ -124,6 +126,77 @@ TEST_F(ButtonTest, AHiddenButtonIsNotPressedAndTheTintFadesInRealTime) {
     Down(INSIDE);
     Up(INSIDE);
     EXPECT_THAT(calls(), ElementsAre("Ping"));
+}
+
+TEST_F(ButtonTest, TheInterfaceSeesEveryChangeToItsElementsAtTheNextTouch) {
+    const Vector2 underCover{600, 960};
+    struct Case {
+        const char* label;
+        Vector2 at;
+        std::function<void()> change;
+        bool pressed;
+    };
+    auto cover = [&] { return scene().Find("Canvas/Cover"); };
+    const Case cases[] = {
+        {"cover's image disabled", underCover,
+         [&] { cover()->GetComponent<engine::Image>()->SetEnabled(false); }, true},
+        {"cover switched off", underCover, [&] { cover()->SetActive(false); }, true},
+        {"cover destroyed", underCover, [&] { scene().DestroyImmediate(*cover()); }, true},
+        {"cover taken out of the canvas", underCover,
+         [&] { cover()->transform().SetParent(nullptr); }, true},
+        {"button switched off", INSIDE, [&] { scene().Find("Canvas/Button")->SetActive(false); },
+         false},
+        {"a new element over the uncovered half", INSIDE,
+         [&] {
+             engine::GameObject& blocker =
+                 scene().CreateGameObject("Blocker", &scene().Find("Canvas")->transform());
+             auto& rect = blocker.AddComponent<engine::RectTransform>();
+             rect.anchoredPosition = {-60, -20};  // x 430..530, y 890..990
+             blocker.AddComponent<engine::Image>();
+         },
+         false},
+        {"the button moved under the cover", INSIDE,
+         [&] {
+             Get<engine::RectTransform>("Canvas/Button").anchoredPosition = {200, 0};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        scene().Clear();
+        BuildButton(true, "true");
+        Down(OUTSIDE);  // the interface is walked and laid out
+        Up(OUTSIDE);
+        c.change();
+        Down(c.at);
+        Up(c.at);
+        EXPECT_EQ(calls().size(), c.pressed ? 1u : 0u) << c.label;
+    }
+    // And the other way: a button switched on is pressed at its first touch.
+    scene().Clear();
+    BuildButton();
+    scene().Find("Canvas/Button")->SetActive(false);
+    Down(INSIDE);
+    Up(INSIDE);
+    scene().Find("Canvas/Button")->SetActive(true);
+    Down(INSIDE);
+    Up(INSIDE);
+    EXPECT_THAT(calls(), ElementsAre("Ping"));
+}
+
+TEST_F(ButtonTest, APressThatTakesTheInterfaceAwayLeavesTheOtherFingersSafe) {
+    BuildButton();
+    auto& button = Get<engine::Button>("Canvas/Button");
+    button.onClick.AddListener([&] { scene().DestroyImmediate(*scene().Find("Canvas")); });
+    touches->Down(0, INSIDE);
+    Step();
+    engine::InputFrame both;
+    both.touches = {{0, engine::TouchEventType::Up, INSIDE},
+                    {1, engine::TouchEventType::Down, INSIDE}};
+    touches->Push(both);
+    Step();  // the second finger lands where the destroyed button was
+    EXPECT_THAT(calls(), ElementsAre("Ping"));
+    EXPECT_EQ(scene().Find("Canvas"), nullptr);
+    EXPECT_EQ(ui->Raycast(INSIDE), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value)
         return;
     enabled_ = value;
+    gameObject_->scene().HierarchyChanged();
     if (!gameObject_->live_ || !gameObject_->activeInHierarchy())
         return;
     if (value) {

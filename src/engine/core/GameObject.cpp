@@ -26,6 +26,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    scene_->HierarchyChanged();
     bool wasActive = activeInHierarchy_;
     RefreshActiveInHierarchy();
     if (!live_ || wasActive == activeInHierarchy_)
@@ -49,6 +50,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     ForgetLookUps();
+    scene_->HierarchyChanged();
     scene_->Register(ref);
     return ref;
 }

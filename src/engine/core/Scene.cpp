@@ -33,6 +33,7 @@ Scene* Scene::Current() {
 GameObject& Scene::CreateInertGameObject(std::string name, Transform* parent) {
     auto* object = new GameObject(*this, std::move(name));
     ++objectCount_;
+    HierarchyChanged();
     if (parent) {
         object->transform_->parent_ = parent;
         parent->children_.push_back(object->transform_);
@@ -198,6 +199,7 @@ void Scene::DestroyImmediate(Component& component) {
     Unlist(component);
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
     object.ForgetLookUps();
+    HierarchyChanged();
 }
 
 void Scene::DestroyTree(GameObject& root) {
@@ -232,6 +234,7 @@ void Scene::ReleaseTree(GameObject& object) {
     for (std::size_t i = 1; i < object.components_.size(); ++i)
         Unlist(*object.components_[i]);
     --objectCount_;
+    HierarchyChanged();
     delete &object;
 }
 

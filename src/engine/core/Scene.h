@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,10 @@ class Scene {
     // a root object (inactive objects included).
     GameObject* Find(std::string_view nameOrPath) const;
     std::size_t ObjectCount() const { return objectCount_; }
+    // Changes whenever an object is created, destroyed, re-parented or switched on or off, or a
+    // component is added, removed, enabled or disabled: a cached walk of the hierarchy holds
+    // while it stays the same.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Replaces the scene's objects at the end of the frame, through the loader set by the app.
     using SceneLoader = std::function<bool(Scene&, const std::string&)>;
@@ -124,6 +129,7 @@ class Scene {
     // The component's `hook` is the empty default.
     void StopCalling(Component& component, Hook hook) { hooks_[hook].Remove(component); }
     void Unlist(Component& component);
+    void HierarchyChanged() { ++hierarchyVersion_; }
 
     void Register(Component& component);
     void ActivateTree(GameObject& object);
@@ -166,6 +172,7 @@ class Scene {
     std::string name_;
     double fixedAccumulator_ = 0.0;
     std::size_t objectCount_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
     int walking_ = 0;
     Scene* previousCurrent_ = nullptr;
 };

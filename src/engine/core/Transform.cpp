@@ -89,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene.RemoveRoot(object);
     }
     parent_ = parent;
+    scene.HierarchyChanged();
     Touch();
     if (parent_) {
         parent_->children_.push_back(this);

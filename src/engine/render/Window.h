@@ -19,6 +19,11 @@ class Window : public RenderContext {
     virtual void DrawableSize(int& width, int& height) const = 0;
     // Frames a second the window's display shows; 0 when the display does not say.
     virtual int RefreshRate() const = 0;
+    // False while the window cannot be seen (hidden, minimised): nothing need be drawn.
+    virtual bool visible() const = 0;
+    // Sleeps until an event arrives (input, the window shown again) or `ms` milliseconds have
+    // passed, whichever is first; the event stays queued for the window's input source.
+    virtual void WaitForEvent(int ms) const = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/EffectManager.h"
@@ -251,6 +252,12 @@ Json CurrentCheckPoint() {
     return point ? Json(point->gameObject().name()) : Json(nullptr);
 }
 
+// The frames the renderer drew (none when nothing draws): a still screen draws few.
+long FramesDrawn(const engine::Scene& scene) {
+    const engine::Renderer* renderer = scene.GetSystem<engine::Renderer>();
+    return renderer ? renderer->framesDrawn() : 0;
+}
+
 }  // namespace
 
 Json GameStateDump(engine::Scene& scene) {
@@ -267,6 +274,7 @@ Json GameStateDump(engine::Scene& scene) {
     const controller::LevelManager* manager = controller::LevelManager::Instance();
     Json dump = {
         {"frame", engine::Time::frameCount},
+        {"framesDrawn", FramesDrawn(scene)},
         {"objects", scene.ObjectCount()},
         {"outcome", OutcomeName(controller::GameManager::outcome)},
         {"stars", controller::GameManager::stars},

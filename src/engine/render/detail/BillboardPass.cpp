@@ -21,14 +21,17 @@ BillboardPass::BillboardPass(bool gles)
         viewProjection_ = program_->Uniform("u_viewProjection");
 }
 
-void BillboardPass::Draw(const Camera& camera, const std::vector<LineRenderer*>& lines,
-                         const std::vector<ParticleSystem*>& particles) {
+void BillboardPass::Gather(const Camera& camera, const std::vector<LineRenderer*>& lines,
+                           const std::vector<ParticleSystem*>& particles) {
     vertices_.clear();
     const Transform& eye = camera.transform();
     for (LineRenderer* line : lines)
         line->AppendGeometry(eye.position(), vertices_);
     for (ParticleSystem* system : particles)
         system->AppendGeometry(eye.right(), eye.up(), vertices_);
+}
+
+void BillboardPass::Draw(const Camera& camera) {
     if (vertices_.empty())
         return;
 

@@ -22,8 +22,11 @@ class BillboardPass {
     bool ready() const { return program_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    void Draw(const Camera& camera, const std::vector<LineRenderer*>& lines,
-              const std::vector<ParticleSystem*>& particles);
+    // Builds this frame's geometry (which brings the particles up to date), then draws it.
+    void Gather(const Camera& camera, const std::vector<LineRenderer*>& lines,
+                const std::vector<ParticleSystem*>& particles);
+    const std::vector<ColorVertex>& vertices() const { return vertices_; }
+    void Draw(const Camera& camera);
 
   private:
     std::string error_;

@@ -31,9 +31,9 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
     return id;
 }
 
-// Whether an item can change a pixel of a width x height frame: not when it is transparent at
-// every corner or lies wholly off the frame (a page faded out or slid away).
-bool Shows(const DrawItem2D& item, int width, int height) {
+}  // namespace
+
+bool OverlayPass::Shows(const DrawItem2D& item, int width, int height) {
     if (std::all_of(std::begin(item.colors), std::end(item.colors),
                     [](const Color& c) { return c.a <= 0.0f; }))
         return false;
@@ -45,8 +45,6 @@ bool Shows(const DrawItem2D& item, int width, int height) {
     return high.x > 0.0f && high.y > 0.0f && low.x < static_cast<float>(width) &&
            low.y < static_cast<float>(height);
 }
-
-}  // namespace
 
 OverlayPass::OverlayPass(bool gles)
     : buffer_(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},

@@ -28,6 +28,9 @@ class OverlayPass {
     const std::string& error() const { return error_; }
 
     void Draw(const DrawList2D& list, int width, int height);
+    // Whether an item can change a pixel of a width x height frame: not when it is transparent
+    // at every corner or lies wholly off the frame (a page faded out or slid away).
+    static bool Shows(const DrawItem2D& item, int width, int height);
 
   private:
     static constexpr std::size_t SHAPES = static_cast<std::size_t>(Shape2D::Bitmap) + 1;

@@ -61,4 +61,12 @@ int SdlWindow::RefreshRate() const {
     return mode.refresh_rate;
 }
 
+bool SdlWindow::visible() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void SdlWindow::WaitForEvent(int ms) const {
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
 }  // namespace engine

@@ -23,6 +23,8 @@ class SdlWindow : public Window {
     void Present(const FrameTarget& frame) override;
     void DrawableSize(int& width, int& height) const override;
     int RefreshRate() const override;
+    bool visible() const override;
+    void WaitForEvent(int ms) const override;
 
   private:
     SdlWindow(SDL_Window* window, void* context) : window_(window), context_(context) {}
