@@ -1,6 +1,7 @@
 #include "engine/physics/detail/DynamicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
@@ -132,8 +133,9 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
         hi1 = hi + motion;
         lo.setMin(lo1);
         hi.setMax(hi1);
-        movers_.push_back({body, motion, lo, hi, 1.0f, SweptByUs(*body)});
+        movers_.push_back({body, motion, lo, hi, 1.0f, SweptByUs(*body), 0, 0});
     }
+    FindMoverNeighbours();
     btOverlapFilterCallback* filter =
         getBroadphase()->getOverlappingPairCache()->getOverlapFilterCallback();
     for (int pass = 0; pass < PASSES; ++pass) {
@@ -155,10 +157,9 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
             getBroadphase()->aabbTest(lo, hi, collector);
             for (btCollisionObject* other : fixed_)
                 clamped |= ClampPair(mover, *other, nullptr);
-            for (std::size_t b = 0; b < movers_.size(); ++b) {
-                Mover& other = movers_[b];
-                // A pair of swept bodies is handled once, from the first of the two.
-                if (b == a || (other.swept && b < a) || !Overlap(lo, hi, other.lo, other.hi))
+            for (std::size_t n = mover.firstNeighbour; n < mover.endNeighbour; ++n) {
+                Mover& other = movers_[neighbours_[n]];
+                if (!Overlap(lo, hi, other.lo, other.hi))
                     continue;
                 if (filter && !filter->needBroadphaseCollision(mover.body->getBroadphaseHandle(),
                                                                other.body->getBroadphaseHandle())) {
@@ -171,6 +172,62 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
         }
         if (!clamped)
             break;
+    }
+}
+
+// The bounds of what is left of a motion lie within those of the whole motion, so only movers
+// whose whole motions' bounds meet can ever stop one another: found once per step by a sweep
+// along x, and kept per swept mover in the order of the movers, the order in which the passes
+// take them. A pair of swept movers belongs to the first of the two.
+void DynamicsWorld::FindMoverNeighbours() {
+    std::vector<std::pair<std::size_t, std::size_t>>& pairs = moverPairs_;
+    pairs.clear();
+    order_.clear();
+    std::vector<std::size_t> unordered;  // bounds that do not sort (not a number): meet all
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const Mover& m = movers_[i];
+        bool sortable = !(std::isnan(m.lo.x()) || std::isnan(m.hi.x()));
+        (sortable ? order_ : unordered).push_back(i);
+    }
+    std::sort(order_.begin(), order_.end(), [&](std::size_t x, std::size_t y) {
+        return movers_[x].lo.x() < movers_[y].lo.x() || (movers_[x].lo.x() == movers_[y].lo.x() && x < y);
+    });
+    auto add = [&](std::size_t x, std::size_t y) {
+        const Mover& mx = movers_[x];
+        const Mover& my = movers_[y];
+        if (!Overlap(mx.lo, mx.hi, my.lo, my.hi))
+            return;
+        if (mx.swept && (!my.swept || x < y))
+            pairs.emplace_back(x, y);
+        if (my.swept && (!mx.swept || y < x))
+            pairs.emplace_back(y, x);
+    };
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        std::size_t x = order_[k];
+        for (std::size_t l = k + 1; l < order_.size(); ++l) {
+            std::size_t y = order_[l];
+            if (movers_[y].lo.x() > movers_[x].hi.x())
+                break;
+            add(x, y);
+        }
+    }
+    for (std::size_t x : unordered) {
+        for (std::size_t y = 0; y < movers_.size(); ++y) {
+            bool counted = std::find(unordered.begin(), unordered.end(), y) != unordered.end() && y < x;
+            if (y != x && !counted)
+                add(x, y);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    neighbours_.resize(pairs.size());
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        movers_[i].firstNeighbour = n;
+        while (n < pairs.size() && pairs[n].first == i) {
+            neighbours_[n] = pairs[n].second;
+            ++n;
+        }
+        movers_[i].endNeighbour = n;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -47,18 +49,24 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
         btVector3 lo, hi;  // the bounds of the whole motion
         float fraction;
         bool swept;
+        // Its range in neighbours_: the movers whose motions' bounds meet its own.
+        std::size_t firstNeighbour, endNeighbour;
     };
     bool ClampPair(Mover& mover, btCollisionObject& other, Mover* otherMover);
     // Bodies kept apart (PhysicsWorld::KeepApart) do not stop each other either; the world's
     // dispatcher is an ApartDispatcher.
     bool KeptApart(const btCollisionObject& x, const btCollisionObject& y) const;
     void ClampMotions(btScalar timeStep);
+    void FindMoverNeighbours();
 
     struct Saved {
         btRigidBody* body;
         btVector3 linear, angular;
     };
     std::vector<Mover> movers_;
+    std::vector<std::size_t> order_;
+    std::vector<std::pair<std::size_t, std::size_t>> moverPairs_;
+    std::vector<std::size_t> neighbours_;
     std::vector<Saved> saved_;
     bool finalPass_ = false;
     std::vector<btCollisionObject*> fixed_;
