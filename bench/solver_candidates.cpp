@@ -22,7 +22,8 @@ void BM_SolverCandidates(benchmark::State& state) {
     // A spread of shots, as the search's coarse grid gives: some rest early, some bounce long.
     std::vector<std::vector<app::Shot>> lists;
     for (int i = 0; i < BATCH; ++i)
-        lists.push_back({{static_cast<float>(i) * 22.5f, 60.0f + static_cast<float>(i % 4) * 60.0f}});
+        lists.push_back(
+            {{static_cast<float>(i) * 22.5f, 60.0f + static_cast<float>(i % 4) * 60.0f}});
     int played = 0;
     for (auto _ : state) {
         auto results = app::SimulateAll(options, lists, jobs);

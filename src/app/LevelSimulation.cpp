@@ -17,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/ads/AdServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/game_flow/GameCarromManager.h"
@@ -126,8 +127,8 @@ class SharedResults {
     explicit SharedResults(std::size_t count) : count_(count) {
         if (count_ == 0)
             return;
-        void* memory = mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                            -1, 0);
+        void* memory =
+            mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         slots_ = memory == MAP_FAILED ? nullptr : static_cast<Slot*>(memory);
         for (std::size_t i = 0; slots_ && i < count_; ++i)
             slots_[i].set = false;
@@ -280,6 +281,8 @@ std::vector<std::optional<SimulationResult>> SimulateAll(
         engine::Log::SetEcho(false);
         LevelSimulation simulation(options);
         simulation.Play(Prefix(lists[group.front()]));
+        // Each copy begins where the next frame would: with the ad services' due events run.
+        engine::AdServices::BeginFrame();
         std::function<SimulationResult(int)> task = [&](int k) {
             simulation.Play(lists[group[static_cast<std::size_t>(k)]]);
             return simulation.Result();

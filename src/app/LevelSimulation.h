@@ -38,6 +38,7 @@ struct SimulationResult {
     std::array<int, MAX_SHOTS> waits{};  // idle frames before each flick
     int tail = 0;                        // frames after the last flick until the outcome
     int frames = 0;
+    bool operator==(const SimulationResult&) const = default;
 };
 
 // Frames a pull takes between the finger going down and lifting, as the scripts write it.

@@ -190,7 +190,8 @@ void DynamicsWorld::FindMoverNeighbours() {
         (sortable ? order_ : unordered).push_back(i);
     }
     std::sort(order_.begin(), order_.end(), [&](std::size_t x, std::size_t y) {
-        return movers_[x].lo.x() < movers_[y].lo.x() || (movers_[x].lo.x() == movers_[y].lo.x() && x < y);
+        return movers_[x].lo.x() < movers_[y].lo.x() ||
+               (movers_[x].lo.x() == movers_[y].lo.x() && x < y);
     });
     auto add = [&](std::size_t x, std::size_t y) {
         const Mover& mx = movers_[x];
@@ -213,7 +214,8 @@ void DynamicsWorld::FindMoverNeighbours() {
     }
     for (std::size_t x : unordered) {
         for (std::size_t y = 0; y < movers_.size(); ++y) {
-            bool counted = std::find(unordered.begin(), unordered.end(), y) != unordered.end() && y < x;
+            bool counted =
+                std::find(unordered.begin(), unordered.end(), y) != unordered.end() && y < x;
             if (y != x && !counted)
                 add(x, y);
         }
