@@ -207,19 +207,31 @@ void BM_StepPlainBullet(benchmark::State& state) {
 BENCHMARK(BM_StepPlainBullet)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // Both worlds stepped in turn, so they share the machine's state; the counter "ratio" is our
-// step time over Bullet's (aim: at most 1.2).
-void StepSideBySide(benchmark::State& state, const Board& spec) {
+// step time over Bullet's (aim: at most 1.2). With `restartEvery`, both boards are built again
+// (untimed) after that many steps, so that neither drifts far from the content it started with
+// (plain Bullet lets fast discs through the walls, and a board that empties gets cheaper).
+void StepSideBySide(benchmark::State& state, const Board& spec, int restartEvery = 0) {
     engine::Log::SetEcho(false);
-    OurBoard ours(spec);
-    PlainBoard plain(spec);
+    auto ours = std::make_unique<OurBoard>(spec);
+    auto plain = std::make_unique<PlainBoard>(spec);
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0;
     double plainSeconds = 0;
+    int steps = 0;
     for (auto _ : state) {
+        if (restartEvery > 0 && ++steps > restartEvery) {
+            state.PauseTiming();
+            ours.reset();
+            plain.reset();
+            ours = std::make_unique<OurBoard>(spec);
+            plain = std::make_unique<PlainBoard>(spec);
+            steps = 1;
+            state.ResumeTiming();
+        }
         auto t0 = Clock::now();
-        ours.Step();
+        ours->Step();
         auto t1 = Clock::now();
-        plain.Step();
+        plain->Step();
         auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
         plainSeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -237,7 +249,7 @@ BENCHMARK(TriggerOverhead)->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark
 
 // Argument: discs, every one moving and meeting its neighbours.
 void ManyDiscs(benchmark::State& state) {
-    StepSideBySide(state, MakeCrowd(static_cast<int>(state.range(0))));
+    StepSideBySide(state, MakeCrowd(static_cast<int>(state.range(0))), 50);
 }
 BENCHMARK(ManyDiscs)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -20,10 +22,12 @@ namespace {
 // Passes of the clamping: stopping one body short can put it in another's way.
 constexpr int PASSES = 4;
 
+// The static and kinematic objects the broadphase holds within bounds, with their volumes in its
+// tree, in the order its walk finds them.
 class FixedCollector : public btBroadphaseAabbCallback {
   public:
     FixedCollector(btBroadphaseProxy* self, btOverlapFilterCallback* filter,
-                   std::vector<btCollisionObject*>& out)
+                   std::vector<DynamicsWorld::Fixed>& out)
         : self_(self), filter_(filter), out_(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -35,14 +39,14 @@ class FixedCollector : public btBroadphaseAabbCallback {
             !filter_->needBroadphaseCollision(self_, const_cast<btBroadphaseProxy*>(proxy))) {
             return true;
         }
-        out_.push_back(object);
+        out_.push_back({object, static_cast<const btDbvtProxy*>(proxy)->leaf->volume, -1.0f});
         return true;
     }
 
   private:
     btBroadphaseProxy* self_;
     btOverlapFilterCallback* filter_;
-    std::vector<btCollisionObject*>& out_;
+    std::vector<DynamicsWorld::Fixed>& out_;
 };
 
 bool Overlap(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1,
@@ -52,6 +56,10 @@ bool Overlap(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1,
             return false;
     }
     return true;
+}
+
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof(float)) == 0;
 }
 
 }  // namespace
@@ -133,11 +141,12 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
         hi1 = hi + motion;
         lo.setMin(lo1);
         hi.setMax(hi1);
-        movers_.push_back({body, motion, lo, hi, 1.0f, SweptByUs(*body), 0, 0});
+        movers_.push_back({body, motion, lo, hi, 1.0f, SweptByUs(*body), 0, 0, 0, 0});
     }
-    FindMoverNeighbours();
     btOverlapFilterCallback* filter =
         getBroadphase()->getOverlappingPairCache()->getOverlapFilterCallback();
+    FindMoverNeighbours(filter);
+    fixed_.clear();
     for (int pass = 0; pass < PASSES; ++pass) {
         finalPass_ = pass == PASSES - 1;
         bool clamped = false;
@@ -152,22 +161,38 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
             btVector3 lo1 = lo + reach, hi1 = hi + reach;
             lo.setMin(lo1);
             hi.setMax(hi1);
-            fixed_.clear();
-            FixedCollector collector(mover.body->getBroadphaseHandle(), filter, fixed_);
-            getBroadphase()->aabbTest(lo, hi, collector);
-            for (btCollisionObject* other : fixed_)
-                clamped |= ClampPair(mover, *other, nullptr);
-            for (std::size_t n = mover.firstNeighbour; n < mover.endNeighbour; ++n) {
-                Mover& other = movers_[neighbours_[n]];
-                if (!Overlap(lo, hi, other.lo, other.hi))
+            if (pass == 0) {
+                // Those within the whole motion's bounds, once: the tree's walk finds those
+                // within smaller bounds in the same order, among them.
+                mover.firstFixed = fixed_.size();
+                FixedCollector collector(mover.body->getBroadphaseHandle(), filter, fixed_);
+                getBroadphase()->aabbTest(mover.lo, mover.hi, collector);
+                mover.endFixed = fixed_.size();
+            }
+            const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+            for (std::size_t f = mover.firstFixed; f < mover.endFixed; ++f) {
+                Fixed& other = fixed_[f];
+                if (SameBits(other.passedAt, mover.fraction))
                     continue;
-                if (filter && !filter->needBroadphaseCollision(mover.body->getBroadphaseHandle(),
-                                                               other.body->getBroadphaseHandle())) {
+                float before = mover.fraction;
+                bool stopped =
+                    Intersect(other.volume, bounds) && ClampPair(mover, *other.object, nullptr);
+                other.passedAt = stopped ? -1.0f : before;
+                clamped |= stopped;
+            }
+            for (std::size_t n = mover.firstNeighbour; n < mover.endNeighbour; ++n) {
+                Neighbour& pair = neighbours_[n];
+                Mover& other = movers_[pair.other];
+                if (SameBits(pair.passedAt, mover.fraction) &&
+                    SameBits(pair.otherPassedAt, other.fraction)) {
                     continue;
                 }
-                if (KeptApart(*mover.body, *other.body))
-                    continue;
-                clamped |= ClampPair(mover, *other.body, &other);
+                float before = mover.fraction, otherBefore = other.fraction;
+                bool stopped =
+                    Overlap(lo, hi, other.lo, other.hi) && ClampPair(mover, *other.body, &other);
+                pair.passedAt = stopped ? -1.0f : before;
+                pair.otherPassedAt = stopped ? -1.0f : otherBefore;
+                clamped |= stopped;
             }
         }
         if (!clamped)
@@ -178,8 +203,9 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
 // The bounds of what is left of a motion lie within those of the whole motion, so only movers
 // whose whole motions' bounds meet can ever stop one another: found once per step by a sweep
 // along x, and kept per swept mover in the order of the movers, the order in which the passes
-// take them. A pair of swept movers belongs to the first of the two.
-void DynamicsWorld::FindMoverNeighbours() {
+// take them. A pair of swept movers belongs to the first of the two. Pairs that the filter
+// turns away, or that are kept apart, stay so for the whole step.
+void DynamicsWorld::FindMoverNeighbours(btOverlapFilterCallback* filter) {
     std::vector<std::pair<std::size_t, std::size_t>>& pairs = moverPairs_;
     pairs.clear();
     order_.clear();
@@ -193,14 +219,19 @@ void DynamicsWorld::FindMoverNeighbours() {
         return movers_[x].lo.x() < movers_[y].lo.x() ||
                (movers_[x].lo.x() == movers_[y].lo.x() && x < y);
     });
+    auto meet = [&](const Mover& mover, const Mover& other) {
+        return (!filter || filter->needBroadphaseCollision(mover.body->getBroadphaseHandle(),
+                                                           other.body->getBroadphaseHandle())) &&
+               !KeptApart(*mover.body, *other.body);
+    };
     auto add = [&](std::size_t x, std::size_t y) {
         const Mover& mx = movers_[x];
         const Mover& my = movers_[y];
         if (!Overlap(mx.lo, mx.hi, my.lo, my.hi))
             return;
-        if (mx.swept && (!my.swept || x < y))
+        if (mx.swept && (!my.swept || x < y) && meet(mx, my))
             pairs.emplace_back(x, y);
-        if (my.swept && (!mx.swept || y < x))
+        if (my.swept && (!mx.swept || y < x) && meet(my, mx))
             pairs.emplace_back(y, x);
     };
     for (std::size_t k = 0; k < order_.size(); ++k) {
@@ -226,7 +257,7 @@ void DynamicsWorld::FindMoverNeighbours() {
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         movers_[i].firstNeighbour = n;
         while (n < pairs.size() && pairs[n].first == i) {
-            neighbours_[n] = pairs[n].second;
+            neighbours_[n] = {pairs[n].second, -1.0f, -1.0f};
             ++n;
         }
         movers_[i].endNeighbour = n;
