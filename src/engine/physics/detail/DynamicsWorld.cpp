@@ -208,16 +208,18 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
 void DynamicsWorld::FindMoverNeighbours(btOverlapFilterCallback* filter) {
     std::vector<std::pair<std::size_t, std::size_t>>& pairs = moverPairs_;
     pairs.clear();
-    order_.clear();
+    sorted_.clear();
     std::vector<std::size_t> unordered;  // bounds that do not sort (not a number): meet all
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         const Mover& m = movers_[i];
-        bool sortable = !(std::isnan(m.lo.x()) || std::isnan(m.hi.x()));
-        (sortable ? order_ : unordered).push_back(i);
+        if (std::isnan(m.lo.x()) || std::isnan(m.hi.x())) {
+            unordered.push_back(i);
+        } else {
+            sorted_.push_back({{m.lo.x(), m.lo.y(), m.lo.z()}, {m.hi.x(), m.hi.y(), m.hi.z()}, i});
+        }
     }
-    std::sort(order_.begin(), order_.end(), [&](std::size_t x, std::size_t y) {
-        return movers_[x].lo.x() < movers_[y].lo.x() ||
-               (movers_[x].lo.x() == movers_[y].lo.x() && x < y);
+    std::sort(sorted_.begin(), sorted_.end(), [](const Bounds& x, const Bounds& y) {
+        return x.lo[0] < y.lo[0] || (x.lo[0] == y.lo[0] && x.mover < y.mover);
     });
     auto meet = [&](const Mover& mover, const Mover& other) {
         return (!filter || filter->needBroadphaseCollision(mover.body->getBroadphaseHandle(),
@@ -227,40 +229,51 @@ void DynamicsWorld::FindMoverNeighbours(btOverlapFilterCallback* filter) {
     auto add = [&](std::size_t x, std::size_t y) {
         const Mover& mx = movers_[x];
         const Mover& my = movers_[y];
-        if (!Overlap(mx.lo, mx.hi, my.lo, my.hi))
-            return;
         if (mx.swept && (!my.swept || x < y) && meet(mx, my))
             pairs.emplace_back(x, y);
         if (my.swept && (!mx.swept || y < x) && meet(my, mx))
             pairs.emplace_back(y, x);
     };
-    for (std::size_t k = 0; k < order_.size(); ++k) {
-        std::size_t x = order_[k];
-        for (std::size_t l = k + 1; l < order_.size(); ++l) {
-            std::size_t y = order_[l];
-            if (movers_[y].lo.x() > movers_[x].hi.x())
+    for (std::size_t k = 0; k < sorted_.size(); ++k) {
+        const Bounds& x = sorted_[k];
+        for (std::size_t l = k + 1; l < sorted_.size(); ++l) {
+            const Bounds& y = sorted_[l];
+            if (y.lo[0] > x.hi[0])
                 break;
-            add(x, y);
+            if (x.lo[0] > y.hi[0] || x.lo[1] > y.hi[1] || y.lo[1] > x.hi[1] || x.lo[2] > y.hi[2] ||
+                y.lo[2] > x.hi[2]) {
+                continue;
+            }
+            add(x.mover, y.mover);
         }
     }
     for (std::size_t x : unordered) {
         for (std::size_t y = 0; y < movers_.size(); ++y) {
             bool counted =
                 std::find(unordered.begin(), unordered.end(), y) != unordered.end() && y < x;
-            if (y != x && !counted)
+            if (y != x && !counted &&
+                Overlap(movers_[x].lo, movers_[x].hi, movers_[y].lo, movers_[y].hi))
                 add(x, y);
         }
     }
-    std::sort(pairs.begin(), pairs.end());
-    neighbours_.resize(pairs.size());
+    // Each mover's neighbours in the movers' order: counted, placed, then sorted in place.
+    for (Mover& mover : movers_)
+        mover.firstNeighbour = mover.endNeighbour = 0;
+    for (const auto& pair : pairs)
+        ++movers_[pair.first].endNeighbour;
     std::size_t n = 0;
-    for (std::size_t i = 0; i < movers_.size(); ++i) {
-        movers_[i].firstNeighbour = n;
-        while (n < pairs.size() && pairs[n].first == i) {
-            neighbours_[n] = {pairs[n].second, -1.0f, -1.0f};
-            ++n;
-        }
-        movers_[i].endNeighbour = n;
+    for (Mover& mover : movers_) {
+        std::size_t count = mover.endNeighbour;
+        mover.firstNeighbour = mover.endNeighbour = n;
+        n += count;
+    }
+    neighbours_.resize(pairs.size());
+    for (const auto& [owner, other] : pairs)
+        neighbours_[movers_[owner].endNeighbour++] = {other, -1.0f, -1.0f};
+    for (const Mover& mover : movers_) {
+        std::sort(neighbours_.begin() + static_cast<std::ptrdiff_t>(mover.firstNeighbour),
+                  neighbours_.begin() + static_cast<std::ptrdiff_t>(mover.endNeighbour),
+                  [](const Neighbour& x, const Neighbour& y) { return x.other < y.other; });
     }
 }
 

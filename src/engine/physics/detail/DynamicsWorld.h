@@ -81,7 +81,12 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
         btVector3 linear, angular;
     };
     std::vector<Mover> movers_;
-    std::vector<std::size_t> order_;
+    // The movers' whole motions' bounds, sorted by their lower x.
+    struct Bounds {
+        float lo[3], hi[3];
+        std::size_t mover;
+    };
+    std::vector<Bounds> sorted_;
     std::vector<std::pair<std::size_t, std::size_t>> moverPairs_;
     std::vector<Neighbour> neighbours_;
     std::vector<Saved> saved_;
