@@ -124,6 +124,61 @@ bool DynamicsWorld::ClampPair(Mover& mover, btCollisionObject& other, Mover* oth
     return true;
 }
 
+bool DynamicsWorld::AllPassed(const Mover& mover) const {
+    for (std::size_t f = mover.firstFixed; f < mover.endFixed; ++f) {
+        if (!SameBits(fixed_[f].passedAt, mover.fraction))
+            return false;
+    }
+    for (std::size_t n = mover.firstNeighbour; n < mover.endNeighbour; ++n) {
+        const Neighbour& pair = neighbours_[n];
+        if (!SameBits(pair.passedAt, mover.fraction) ||
+            !SameBits(pair.otherPassedAt, movers_[pair.other].fraction)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The broadphase's walk over its moving set and then its still set. The moving set holds the
+// moving bodies and whatever was added or moved lately; while it holds no static or kinematic
+// object, which are all the collector takes, it is passed over.
+void DynamicsWorld::FindFixed(const btVector3& lo, const btVector3& hi,
+                              btBroadphaseAabbCallback& collector) {
+    if (!broadphase_ || movingSetHoldsFixed_) {
+        getBroadphase()->aabbTest(lo, hi, collector);
+        return;
+    }
+    struct Tester : btDbvt::ICollide {
+        btBroadphaseAabbCallback& callback;
+        explicit Tester(btBroadphaseAabbCallback& c) : callback(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+        }
+    } tester(collector);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    btDbvt& still = broadphase_->m_sets[1];
+    still.collideTV(still.m_root, bounds, tester);
+}
+
+void DynamicsWorld::LookAtMovingSet() {
+    broadphase_ = dynamic_cast<btDbvtBroadphase*>(getBroadphase());
+    movingSetHoldsFixed_ = false;
+    if (!broadphase_)
+        return;
+    struct Finder : btDbvt::ICollide {
+        bool found = false;
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+            found |=
+                static_cast<btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
+        }
+    } finder;
+    btDbvt& moving = broadphase_->m_sets[0];
+    if (moving.m_root)
+        btDbvt::enumLeaves(moving.m_root, finder);
+    movingSetHoldsFixed_ = finder.found;
+}
+
 void DynamicsWorld::ClampMotions(btScalar timeStep) {
     movers_.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -146,13 +201,14 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
     btOverlapFilterCallback* filter =
         getBroadphase()->getOverlappingPairCache()->getOverlapFilterCallback();
     FindMoverNeighbours(filter);
+    LookAtMovingSet();
     fixed_.clear();
     for (int pass = 0; pass < PASSES; ++pass) {
         finalPass_ = pass == PASSES - 1;
         bool clamped = false;
         for (std::size_t a = 0; a < movers_.size(); ++a) {
             Mover& mover = movers_[a];
-            if (!mover.swept)
+            if (!mover.swept || (pass > 0 && AllPassed(mover)))
                 continue;
             // The bounds of the motion still to be made.
             btVector3 lo, hi;
@@ -166,7 +222,7 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
                 // within smaller bounds in the same order, among them.
                 mover.firstFixed = fixed_.size();
                 FixedCollector collector(mover.body->getBroadphaseHandle(), filter, fixed_);
-                getBroadphase()->aabbTest(mover.lo, mover.hi, collector);
+                FindFixed(mover.lo, mover.hi, collector);
                 mover.endFixed = fixed_.size();
             }
             const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);

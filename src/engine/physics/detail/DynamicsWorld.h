@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 namespace engine {
@@ -75,6 +76,11 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     bool KeptApart(const btCollisionObject& x, const btCollisionObject& y) const;
     void ClampMotions(btScalar timeStep);
     void FindMoverNeighbours(btOverlapFilterCallback* filter);
+    // Whether every object the mover may meet was found not to stop it at the fractions they
+    // have now.
+    bool AllPassed(const Mover& mover) const;
+    void LookAtMovingSet();
+    void FindFixed(const btVector3& lo, const btVector3& hi, btBroadphaseAabbCallback& collector);
 
     struct Saved {
         btRigidBody* body;
@@ -92,6 +98,8 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     std::vector<Saved> saved_;
     bool finalPass_ = false;
     std::vector<Fixed> fixed_;
+    btDbvtBroadphase* broadphase_ = nullptr;
+    bool movingSetHoldsFixed_ = true;
     std::vector<btRigidBody*> active_;
 };
 
