@@ -138,6 +138,7 @@ class SharedResults {
             munmap(slots_, Bytes());
     }
     SharedResults(const SharedResults&) = delete;
+    bool ok() const { return count_ == 0 || slots_; }
     SharedResults& operator=(const SharedResults&) = delete;
 
     void Set(std::size_t i, const std::optional<SimulationResult>& result) {
@@ -275,7 +276,21 @@ std::vector<std::optional<SimulationResult>> SimulateAll(
         }
     }
     SharedResults shared(lists.size());
-    WorkerPool one(1);
+    if (!shared.ok()) {
+        // No memory to share: each list in a fresh process of its own, as SimulateShots is.
+        std::function<SimulationResult(int)> alone = [&](int i) {
+            engine::Log::SetEcho(false);
+            return SimulateShots(options, lists[static_cast<std::size_t>(i)]);
+        };
+        return WorkerPool(jobs).Run<SimulationResult>(static_cast<int>(lists.size()), alone);
+    }
+    // Groups too small to keep every worker busy play side by side, the workers shared out.
+    std::size_t largest = 0;
+    for (const auto& group : groups)
+        largest = std::max(largest, group.size());
+    const int together = std::clamp(jobs / static_cast<int>(std::max<std::size_t>(largest, 1)), 1,
+                                    std::max(1, static_cast<int>(groups.size())));
+    const int workersEach = std::max(1, jobs / together);
     std::function<int(int)> playGroup = [&](int g) {
         const std::vector<std::size_t>& group = groups[static_cast<std::size_t>(g)];
         engine::Log::SetEcho(false);
@@ -287,13 +302,13 @@ std::vector<std::optional<SimulationResult>> SimulateAll(
             simulation.Play(lists[group[static_cast<std::size_t>(k)]]);
             return simulation.Result();
         };
-        auto results = WorkerPool(jobs).Run<SimulationResult>(static_cast<int>(group.size()), task);
+        auto results =
+            WorkerPool(workersEach).Run<SimulationResult>(static_cast<int>(group.size()), task);
         for (std::size_t k = 0; k < group.size(); ++k)
             shared.Set(group[k], results[k]);
         return 0;
     };
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        one.Run<int>(1, [&](int) { return playGroup(static_cast<int>(g)); });
+    WorkerPool(together).Run<int>(static_cast<int>(groups.size()), playGroup);
     return shared.Take();
 }
 
