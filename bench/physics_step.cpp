@@ -1,7 +1,8 @@
 // The cost of one physics step on a board: 60 discs moving among walls and trigger volumes,
-// through our layer and through plain Bullet set up the same way (the ratio is our overhead;
-// aim: at most 1.2 up to 1,000 triggers), a breakable wall's 32 fragments spawned at once, and
-// the cost of taking every body out of the world (aim: the same per object at any count).
+// a crowd of 1,000 discs, 60 discs beside a field of 10,000 still pillars, each through our
+// layer and through plain Bullet set up the same way (the ratio is our overhead; aim: at most
+// 1.2), a breakable wall's 32 fragments spawned at once, and the cost of taking every body out
+// of the world (aim: the same per object at any count).
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -41,16 +42,25 @@ struct DiscSpec {
 struct Board {
     std::vector<BoxSpec> boxes;
     std::vector<DiscSpec> discs;
+    // Whether plain Bullet refreshes the bounds of static objects every step (its default); ours
+    // never does, so a board of many still objects compares without it.
+    bool plainUpdatesStatics = true;
 };
+
+// A floor of 2 * half by 2 * half with a wall round it.
+std::vector<BoxSpec> Walls(float half) {
+    float side = 2 * half;
+    return {{{0, -0.5f, 0}, {side, 1, side}},
+            {{-half, 0.5f, 0}, {0.2f, 1, side}},
+            {{half, 0.5f, 0}, {0.2f, 1, side}},
+            {{0, 0.5f, -half}, {side, 1, 0.2f}},
+            {{0, 0.5f, half}, {side, 1, 0.2f}}};
+}
 
 // `triggers` coin volumes stand on an even grid over the board, as in a level.
 Board MakeBoard(int discCount, int triggers = 0) {
     Board board;
-    board.boxes = {{{0, -0.5f, 0}, {24, 1, 24}},
-                   {{-12, 0.5f, 0}, {0.2f, 1, 24}},
-                   {{12, 0.5f, 0}, {0.2f, 1, 24}},
-                   {{0, 0.5f, -12}, {24, 1, 0.2f}},
-                   {{0, 0.5f, 12}, {24, 1, 0.2f}}};
+    board.boxes = Walls(12);
     int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(triggers))));
     float spacing = side > 0 ? 22.0f / static_cast<float>(side) : 0.0f;
     for (int i = 0; i < triggers; ++i) {
@@ -63,6 +73,34 @@ Board MakeBoard(int discCount, int triggers = 0) {
         Vector3 at(-10.0f + 2.5f * static_cast<float>(i % 8), DISC_HALF_HEIGHT,
                    -10.0f + 2.5f * static_cast<float>(i / 8));
         board.discs.push_back({at, {random.Range(-30.0f, 30.0f), 0, random.Range(-30.0f, 30.0f)}});
+    }
+    return board;
+}
+
+// `count` discs on a grid 1.5 apart, on a board that fits them, all moving.
+Board MakeCrowd(int count) {
+    Board board;
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    float half = 0.75f * static_cast<float>(side) + 1.0f;
+    board.boxes = Walls(half);
+    engine::RandomSource random(13);
+    for (int i = 0; i < count; ++i) {
+        Vector3 at(1.5f * static_cast<float>(i % side) - half + 1.75f, DISC_HALF_HEIGHT,
+                   1.5f * static_cast<float>(i / side) - half + 1.75f);
+        board.discs.push_back({at, {random.Range(-20.0f, 20.0f), 0, random.Range(-20.0f, 20.0f)}});
+    }
+    return board;
+}
+
+// The 60-disc board beside a field of `count` still pillars (a large level's scenery).
+Board MakeStillField(int count) {
+    Board board = MakeBoard(60);
+    board.plainUpdatesStatics = false;
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    for (int i = 0; i < count; ++i) {
+        Vector3 at(14.0f + static_cast<float>(i % side), 0.5f,
+                   -12.0f + static_cast<float>(i / side));
+        board.boxes.push_back({at, {0.3f, 1, 0.3f}});
     }
     return board;
 }
@@ -110,6 +148,7 @@ struct PlainBoard {
 
     explicit PlainBoard(const Board& board) {
         world.setGravity(btVector3(0, -9.81f, 0));
+        world.setForceUpdateAllAabbs(board.plainUpdatesStatics);
         for (const BoxSpec& spec : board.boxes) {
             btRigidBody& box =
                 Add(engine::ShapeSpec{engine::ShapeSpec::Type::Box, spec.size * 0.5f},
@@ -168,20 +207,31 @@ void BM_StepPlainBullet(benchmark::State& state) {
 BENCHMARK(BM_StepPlainBullet)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // Both worlds stepped in turn, so they share the machine's state; the counter "ratio" is our
-// step time over Bullet's (aim: at most 1.2). Argument: trigger volumes among the 60 discs.
-void TriggerOverhead(benchmark::State& state) {
+// step time over Bullet's (aim: at most 1.2). With `restartEvery`, both boards are built again
+// (untimed) after that many steps, so that neither drifts far from the content it started with
+// (plain Bullet lets fast discs through the walls, and a board that empties gets cheaper).
+void StepSideBySide(benchmark::State& state, const Board& spec, int restartEvery = 0) {
     engine::Log::SetEcho(false);
-    Board spec = MakeBoard(60, static_cast<int>(state.range(0)));
-    OurBoard ours(spec);
-    PlainBoard plain(spec);
+    auto ours = std::make_unique<OurBoard>(spec);
+    auto plain = std::make_unique<PlainBoard>(spec);
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0;
     double plainSeconds = 0;
+    int steps = 0;
     for (auto _ : state) {
+        if (restartEvery > 0 && ++steps > restartEvery) {
+            state.PauseTiming();
+            ours.reset();
+            plain.reset();
+            ours = std::make_unique<OurBoard>(spec);
+            plain = std::make_unique<PlainBoard>(spec);
+            steps = 1;
+            state.ResumeTiming();
+        }
         auto t0 = Clock::now();
-        ours.Step();
+        ours->Step();
         auto t1 = Clock::now();
-        plain.Step();
+        plain->Step();
         auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
         plainSeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -190,7 +240,24 @@ void TriggerOverhead(benchmark::State& state) {
     state.counters["ours_us"] = oursSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["plain_us"] = plainSeconds * 1e6 / static_cast<double>(state.iterations());
 }
+
+// Argument: trigger volumes among the 60 discs.
+void TriggerOverhead(benchmark::State& state) {
+    StepSideBySide(state, MakeBoard(60, static_cast<int>(state.range(0))));
+}
 BENCHMARK(TriggerOverhead)->Arg(0)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Argument: discs, every one moving and meeting its neighbours.
+void ManyDiscs(benchmark::State& state) {
+    StepSideBySide(state, MakeCrowd(static_cast<int>(state.range(0))), 50);
+}
+BENCHMARK(ManyDiscs)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Argument: still pillars beside the board of 60 moving discs.
+void StillObjects(benchmark::State& state) {
+    StepSideBySide(state, MakeStillField(static_cast<int>(state.range(0))));
+}
+BENCHMARK(StillObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A breakable wall's burst: 32 small cubes with an explosion force and a torque impulse, spawned
 // at once beside the moving discs; timed from the spawn through the first step that carries them.

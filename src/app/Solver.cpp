@@ -55,8 +55,9 @@ class Search {
   public:
     explicit Search(const Options& options)
         : options_(options),
-          pool_(options.solve.jobs > 0 ? options.solve.jobs
-                                       : static_cast<int>(std::thread::hardware_concurrency())),
+          jobs_(std::max(1, options.solve.jobs > 0
+                                ? options.solve.jobs
+                                : static_cast<int>(std::thread::hardware_concurrency()))),
           start_(Clock::now()) {}
 
     // Runs the search; the best candidate found, if any was played at all. A search that ends
@@ -74,7 +75,7 @@ class Search {
     }
 
     int tried() const { return tried_; }
-    int jobs() const { return pool_.jobs(); }
+    int jobs() const { return jobs_; }
     double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
     bool outOfTime() const { return seconds() >= options_.solve.budget; }
 
@@ -144,11 +145,7 @@ class Search {
     std::vector<Candidate> Evaluate(const std::vector<std::vector<Shot>>& list) {
         if (Stop())
             return {};
-        std::function<SimulationResult(int)> task = [&](int i) {
-            engine::Log::SetEcho(false);
-            return SimulateShots(options_, list[static_cast<std::size_t>(i)]);
-        };
-        auto results = pool_.Run<SimulationResult>(static_cast<int>(list.size()), task);
+        auto results = SimulateAll(options_, list, jobs_);
         tried_ += static_cast<int>(list.size());
         std::vector<Candidate> played;
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -198,7 +195,7 @@ class Search {
     }
 
     const Options& options_;
-    WorkerPool pool_;
+    int jobs_;
     Clock::time_point start_;
     std::optional<Candidate> best_;
     int tried_ = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
@@ -263,6 +264,62 @@ TEST(FlickSweep, AFlickedCarromNeverPassesThroughAnotherAndBothAreTold) {
             EXPECT_GT(order, 0.0f) << "the shooter passed the target";
         }
     }
+}
+
+// Forty carroms flicked at once in every direction, in two pens of walls split by a kinematic
+// wall that slides along its length: however many meet in one step, and in whatever order, none
+// passes into another (a jam of three may squeeze a pair a little, never by a step's travel)
+// and none passes a wall (the sliding one included) or the floor.
+TEST(FlickSweep, ACrowdFlickedAtOnceStaysApartAndInsideItsPens) {
+    engine::Log::SetEcho(false);
+    Board board;
+    constexpr float HALF = 6.0f;
+    constexpr float JAM_SQUEEZE = 0.15f;
+    board.Box("North", {0, 0.5f, HALF}, 0, {2 * HALF, 1, 0.2f});
+    board.Box("South", {0, 0.5f, -HALF}, 0, {2 * HALF, 1, 0.2f});
+    board.Box("East", {HALF, 0.5f, 0}, 0, {0.2f, 1, 2 * HALF});
+    board.Box("West", {-HALF, 0.5f, 0}, 0, {0.2f, 1, 2 * HALF});
+    engine::GameObject& divider = board.Box("Divider", {0, 0.5f, 0}, 0, {2 * HALF, 1, 0.2f});
+    divider.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    std::vector<engine::Rigidbody*> discs;
+    for (int i = 0; i < 40; ++i) {
+        float side = i < 20 ? 1.0f : -1.0f;
+        int k = i % 20;
+        discs.push_back(&board.Carrom("Disc", {-4.5f + 2.25f * static_cast<float>(k % 5), 0,
+                                               side * (1.2f + 1.2f * static_cast<float>(k / 5))}));
+    }
+    board.Step();
+    engine::RandomSource random(5);
+    for (engine::Rigidbody* disc : discs) {
+        float heading = random.Range(0.0f, 360.0f);
+        disc->SetVelocity(Heading(heading) * random.Range(6.0f, 14.0f));
+    }
+    float closest = 1e9f;
+    float dividerGap = 1e9f;
+    for (int step = 0; step < 120; ++step) {
+        divider.transform().SetPosition(
+            {0.3f * std::sin(0.2f * static_cast<float>(step)), 0.5f, 0});
+        board.Step();
+        SCOPED_TRACE(step);
+        for (std::size_t i = 0; i < discs.size(); ++i) {
+            Vector3 p = discs[i]->transform().position();
+            float side = i < 20 ? 1.0f : -1.0f;
+            // Squeezed in a jam a disc may press a little into a wall; passing it puts its centre
+            // beyond.
+            ASSERT_GT(side * p.z, 0.1f) << "disc " << i << " crossed the divider";
+            dividerGap = std::min(dividerGap, side * p.z - 0.1f - RADIUS);
+            ASSERT_LT(std::fabs(p.x), HALF - 0.1f) << "disc " << i << " left its pen";
+            ASSERT_LT(std::fabs(p.z), HALF - 0.1f) << "disc " << i << " left its pen";
+            ASSERT_GT(p.y, 0.0f) << "disc " << i << " fell through the floor";
+            for (std::size_t j = i + 1; j < discs.size(); ++j) {
+                Vector3 d = discs[j]->transform().position() - p;
+                d.y = 0;
+                closest = std::min(closest, glm::length(d));
+            }
+        }
+    }
+    EXPECT_GT(closest, 2 * RADIUS - JAM_SQUEEZE);
+    EXPECT_GT(dividerGap, -SINK_ALLOWED) << "a disc sank into the sliding wall";
 }
 
 // The contact of a disc against a wall 60 units long, wherever along it and however the wall is

@@ -45,4 +45,34 @@ TEST(Simulation, ItsScriptsReplayToTheSameEnd) {
     EXPECT_LT(wins, 8);
 }
 
+// Lists that share their first flicks are played on from one copy of the game; each must end
+// exactly as it does alone in a fresh process: alike prefixes, different ones, a flick after
+// the level has ended, and no flick at all.
+TEST(Simulation, ABatchPlaysEachListAsAFreshProcessWould) {
+    app::Options options;
+    options.dataDir = FLICKBOARD_DATA_DIR;
+    options.solve.level = *app::ParseLevelId("Alpha/3");
+    const app::Shot weak{0, 40}, bank{45, 200}, win{10, 160};
+    std::vector<std::vector<app::Shot>> lists = {
+        {weak, bank}, {weak, win}, {bank, weak}, {weak, {300, 90}}, {}, {win, weak, bank}, {bank}};
+    auto batch = app::SimulateAll(options, lists, 2);
+    std::function<app::SimulationResult(int)> alone = [&](int i) {
+        engine::Log::SetEcho(false);
+        return app::SimulateShots(options, lists[static_cast<std::size_t>(i)]);
+    };
+    auto fresh =
+        app::WorkerPool(2).Run<app::SimulationResult>(static_cast<int>(lists.size()), alone);
+    ASSERT_EQ(batch.size(), lists.size());
+    int moves = 0;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(batch[i]);
+        ASSERT_TRUE(fresh[i]);
+        EXPECT_TRUE(*batch[i] == *fresh[i]);
+        EXPECT_EQ(batch[i]->frames, fresh[i]->frames);
+        moves += batch[i]->shotsPlayed;
+    }
+    EXPECT_GT(moves, static_cast<int>(lists.size()));  // second flicks were played too
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/ui/TextRasterizer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,10 +9,17 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/ui/detail/TtfLibrary.h"
 
 namespace engine {
 
 namespace {
+
+// Bound before any font is opened (FontCache::Start fails without it).
+const TtfLibrary& Ttf() {
+    std::string unused;
+    return *TtfLibrary::Get(unused);
+}
 
 constexpr const char* FONT_DIR = "/usr/share/fonts/truetype/dejavu/";  // fonts-dejavu-core
 
@@ -23,7 +29,7 @@ class FontCache {
     ~FontCache() {
         fonts_.clear();
         if (started_)
-            TTF_Quit();
+            Ttf().Quit();
     }
 
     TTF_Font* Get(int pixelSize, bool bold) {
@@ -36,21 +42,27 @@ class FontCache {
             return nullptr;
         std::string path =
             std::string(FONT_DIR) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        TTF_Font* font = Ttf().OpenFont(path.c_str(), pixelSize);
         if (!font) {
             Log::Error("cannot open the font " + path + ": " + TTF_GetError());
             failed_ = true;
             return nullptr;
         }
-        TTF_SetFontKerning(font, 1);
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        fonts_.emplace(key, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>(font, TTF_CloseFont));
+        Ttf().SetFontKerning(font, 1);
+        Ttf().SetFontHinting(font, TTF_HINTING_LIGHT);
+        fonts_.emplace(key, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>(font, Ttf().CloseFont));
         return font;
     }
 
   private:
     bool Start() {
-        started_ = TTF_Init() == 0;
+        std::string problem;
+        if (!TtfLibrary::Get(problem)) {
+            Log::Error("cannot start SDL_ttf: " + problem);
+            failed_ = true;
+            return false;
+        }
+        started_ = Ttf().Init() == 0;
         if (!started_) {
             Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
             failed_ = true;
@@ -81,10 +93,10 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(const Request& request) {
     TTF_Font* font = fonts.Get(request.pixelSize, request.bold);
     if (!font)
         return bitmap;
-    TTF_SetFontWrappedAlign(font, WrappedAlign(request.alignment));
+    Ttf().SetFontWrappedAlign(font, WrappedAlign(request.alignment));
     SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                       static_cast<Uint32>(std::max(request.wrapWidth, 0)));
+        Ttf().RenderUTF8_Blended_Wrapped(font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                         static_cast<Uint32>(std::max(request.wrapWidth, 0)));
     if (!rendered)
         return bitmap;  // nothing to draw, e.g. only line breaks
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,5 +1,6 @@
 #include "engine/audio/detail/ClipFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -70,13 +71,17 @@ std::optional<double> OggLength(const std::vector<unsigned char>& data, std::str
 }  // namespace
 
 std::optional<double> ReadClipLength(const std::filesystem::path& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         problem = "cannot open " + file.string();
         return std::nullopt;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    // Read in one go: the game reads every clip's length as its scene loads.
+    std::vector<unsigned char> data(
+        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     std::optional<double> length;
     if (data.size() >= 4 && std::memcmp(data.data(), "RIFF", 4) == 0) {
         length = WavLength(data, problem);

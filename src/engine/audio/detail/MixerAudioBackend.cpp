@@ -1,7 +1,6 @@
 #include "engine/audio/detail/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/audio/detail/MixerLibrary.h"
 #include "engine/audio/detail/QuietStderr.h"
 #include "engine/core/Log.h"
 
@@ -48,10 +48,20 @@ struct MixerAudioBackend::Meter {
     }
 };
 
+namespace {
+
+// Bound before any backend exists (Open fails without it).
+const MixerLibrary& Mix() {
+    std::string unused;
+    return *MixerLibrary::Get(unused);
+}
+
+}  // namespace
+
 MixerAudioBackend::MixerAudioBackend() : meter_(std::make_unique<Meter>()) {}
 
 void MixerAudioBackend::MeterOutput(bool on) {
-    Mix_SetPostMix(on ? &Meter::Measure : nullptr, on ? meter_.get() : nullptr);
+    Mix().SetPostMix(on ? &Meter::Measure : nullptr, on ? meter_.get() : nullptr);
 }
 
 MixerAudioBackend::OutputLevels MixerAudioBackend::MeteredOutput() const {
@@ -60,39 +70,41 @@ MixerAudioBackend::OutputLevels MixerAudioBackend::MeteredOutput() const {
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& problem) {
+    if (!MixerLibrary::Get(problem))
+        return nullptr;
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Mix().Init(MIX_INIT_OGG);
+    if (Mix().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         problem = Mix_GetError();
-        Mix_Quit();
+        Mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-    Mix_AllocateChannels(0);
+    Mix().AllocateChannels(0);
     for (int i = 0; i < INITIAL_ONE_SHOT_CHANNELS; ++i)
         backend->NewChannel(ONE_SHOT_GROUP);
     return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    Mix().SetPostMix(nullptr, nullptr);
+    Mix().HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        Mix().FreeChunk(chunk);
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int MixerAudioBackend::NewChannel(int group) {
     const int channel = channels_++;
-    Mix_AllocateChannels(channels_);
-    Mix_GroupChannel(channel, group);
+    Mix().AllocateChannels(channels_);
+    Mix().GroupChannel(channel, group);
     return channel;
 }
 
@@ -101,7 +113,7 @@ Mix_Chunk* MixerAudioBackend::Chunk(const AudioClip& clip) {
     auto it = chunks_.find(file);
     if (it != chunks_.end())
         return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = Mix().LoadWAV(file.c_str());
     // A clip that cannot be decoded is reported once and stays silent.
     if (!chunk)
         Log::Error("audio clip " + clip.name() + " cannot be played: " + Mix_GetError());
@@ -118,44 +130,44 @@ VoiceId MixerAudioBackend::OpenVoice() {
 }
 
 void MixerAudioBackend::CloseVoice(VoiceId voice) {
-    Mix_HaltChannel(voice);
+    Mix().HaltChannel(voice);
     freeVoices_.push_back(voice);
 }
 
 void MixerAudioBackend::Play(VoiceId voice, const AudioClip& clip, float volume, bool loop) {
-    Mix_HaltChannel(voice);
+    Mix().HaltChannel(voice);
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk)
         return;
-    Mix_Volume(voice, MixerVolume(volume));
-    Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+    Mix().Volume(voice, MixerVolume(volume));
+    Mix().PlayChannel(voice, chunk, loop ? -1 : 0);
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
-    Mix_HaltChannel(voice);
+    Mix().HaltChannel(voice);
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
-    return Mix_Playing(voice) != 0;
+    return Mix().Playing(voice) != 0;
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-    Mix_Volume(voice, MixerVolume(volume));
+    Mix().Volume(voice, MixerVolume(volume));
 }
 
 void MixerAudioBackend::PlayOneShot(VoiceId /*voice*/, const AudioClip& clip, float volume) {
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk)
         return;
-    int channel = Mix_GroupAvailable(ONE_SHOT_GROUP);
+    int channel = Mix().GroupAvailable(ONE_SHOT_GROUP);
     if (channel < 0)
         channel = NewChannel(ONE_SHOT_GROUP);
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    Mix().Volume(channel, MixerVolume(volume));
+    Mix().PlayChannel(channel, chunk, 0);
 }
 
 int MixerAudioBackend::PlayingChannels() const {
-    return Mix_Playing(-1);
+    return Mix().Playing(-1);
 }
 
 }  // namespace engine

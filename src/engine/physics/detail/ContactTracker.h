@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/detail/ColliderPair.h"
@@ -39,19 +40,20 @@ class ContactTracker {
     // Touching pairs the buffers hold before they grow.
     static constexpr std::size_t RESERVED_PAIRS = 64;
 
-    struct Hit {
+    // Touching points of one pair that follow one another in a manifold.
+    struct Run {
         ColliderPair pair;
-        Vector3 point;
-        Vector3 normal;
-        float separation;
-        int order;  // among the step's hits, as the manifolds gave them
-        ContactPoint ToContact() const { return {point, normal, separation, pair.a, pair.b}; }
+        int order;  // among the step's runs, as the manifolds gave them
+        const btPersistentManifold* manifold;
+        int first, last;  // the manifold's points it spans (points between that do not touch
+                          // are not in it)
     };
 
-    // Fills hits_ with the step's touching points, sorted by pair.
-    void CollectHits(btDispatcher& dispatcher);
+    // Fills runs_ with the step's touching points, sorted by pair.
+    void CollectRuns(btDispatcher& dispatcher);
+    static void AddPoints(const Run& run, std::vector<ContactPoint>& points);
 
-    std::vector<Hit> hits_;
+    std::vector<Run> runs_;
     std::vector<ColliderPair> touching_;  // sorted
     std::vector<ColliderPair> now_;
     std::vector<int> forgotten_;  // instance ids, dropped from touching_ at the next update

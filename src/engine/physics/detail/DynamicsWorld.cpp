@@ -1,8 +1,11 @@
 #include "engine/physics/detail/DynamicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -19,10 +22,12 @@ namespace {
 // Passes of the clamping: stopping one body short can put it in another's way.
 constexpr int PASSES = 4;
 
+// The static and kinematic objects the broadphase holds within bounds, with their volumes in its
+// tree, in the order its walk finds them.
 class FixedCollector : public btBroadphaseAabbCallback {
   public:
     FixedCollector(btBroadphaseProxy* self, btOverlapFilterCallback* filter,
-                   std::vector<btCollisionObject*>& out)
+                   std::vector<DynamicsWorld::Fixed>& out)
         : self_(self), filter_(filter), out_(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -34,14 +39,14 @@ class FixedCollector : public btBroadphaseAabbCallback {
             !filter_->needBroadphaseCollision(self_, const_cast<btBroadphaseProxy*>(proxy))) {
             return true;
         }
-        out_.push_back(object);
+        out_.push_back({object, static_cast<const btDbvtProxy*>(proxy)->leaf->volume, -1.0f});
         return true;
     }
 
   private:
     btBroadphaseProxy* self_;
     btOverlapFilterCallback* filter_;
-    std::vector<btCollisionObject*>& out_;
+    std::vector<DynamicsWorld::Fixed>& out_;
 };
 
 bool Overlap(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1,
@@ -51,6 +56,10 @@ bool Overlap(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1,
             return false;
     }
     return true;
+}
+
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof(float)) == 0;
 }
 
 }  // namespace
@@ -115,6 +124,61 @@ bool DynamicsWorld::ClampPair(Mover& mover, btCollisionObject& other, Mover* oth
     return true;
 }
 
+bool DynamicsWorld::AllPassed(const Mover& mover) const {
+    for (std::size_t f = mover.firstFixed; f < mover.endFixed; ++f) {
+        if (!SameBits(fixed_[f].passedAt, mover.fraction))
+            return false;
+    }
+    for (std::size_t n = mover.firstNeighbour; n < mover.endNeighbour; ++n) {
+        const Neighbour& pair = neighbours_[n];
+        if (!SameBits(pair.passedAt, mover.fraction) ||
+            !SameBits(pair.otherPassedAt, movers_[pair.other].fraction)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The broadphase's walk over its moving set and then its still set. The moving set holds the
+// moving bodies and whatever was added or moved lately; while it holds no static or kinematic
+// object, which are all the collector takes, it is passed over.
+void DynamicsWorld::FindFixed(const btVector3& lo, const btVector3& hi,
+                              btBroadphaseAabbCallback& collector) {
+    if (!broadphase_ || movingSetHoldsFixed_) {
+        getBroadphase()->aabbTest(lo, hi, collector);
+        return;
+    }
+    struct Tester : btDbvt::ICollide {
+        btBroadphaseAabbCallback& callback;
+        explicit Tester(btBroadphaseAabbCallback& c) : callback(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+        }
+    } tester(collector);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    btDbvt& still = broadphase_->m_sets[1];
+    still.collideTV(still.m_root, bounds, tester);
+}
+
+void DynamicsWorld::LookAtMovingSet() {
+    broadphase_ = dynamic_cast<btDbvtBroadphase*>(getBroadphase());
+    movingSetHoldsFixed_ = false;
+    if (!broadphase_)
+        return;
+    struct Finder : btDbvt::ICollide {
+        bool found = false;
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+            found |=
+                static_cast<btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
+        }
+    } finder;
+    btDbvt& moving = broadphase_->m_sets[0];
+    if (moving.m_root)
+        btDbvt::enumLeaves(moving.m_root, finder);
+    movingSetHoldsFixed_ = finder.found;
+}
+
 void DynamicsWorld::ClampMotions(btScalar timeStep) {
     movers_.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -132,16 +196,19 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
         hi1 = hi + motion;
         lo.setMin(lo1);
         hi.setMax(hi1);
-        movers_.push_back({body, motion, lo, hi, 1.0f, SweptByUs(*body)});
+        movers_.push_back({body, motion, lo, hi, 1.0f, SweptByUs(*body), 0, 0, 0, 0});
     }
     btOverlapFilterCallback* filter =
         getBroadphase()->getOverlappingPairCache()->getOverlapFilterCallback();
+    FindMoverNeighbours(filter);
+    LookAtMovingSet();
+    fixed_.clear();
     for (int pass = 0; pass < PASSES; ++pass) {
         finalPass_ = pass == PASSES - 1;
         bool clamped = false;
         for (std::size_t a = 0; a < movers_.size(); ++a) {
             Mover& mover = movers_[a];
-            if (!mover.swept)
+            if (!mover.swept || (pass > 0 && AllPassed(mover)))
                 continue;
             // The bounds of the motion still to be made.
             btVector3 lo, hi;
@@ -150,27 +217,119 @@ void DynamicsWorld::ClampMotions(btScalar timeStep) {
             btVector3 lo1 = lo + reach, hi1 = hi + reach;
             lo.setMin(lo1);
             hi.setMax(hi1);
-            fixed_.clear();
-            FixedCollector collector(mover.body->getBroadphaseHandle(), filter, fixed_);
-            getBroadphase()->aabbTest(lo, hi, collector);
-            for (btCollisionObject* other : fixed_)
-                clamped |= ClampPair(mover, *other, nullptr);
-            for (std::size_t b = 0; b < movers_.size(); ++b) {
-                Mover& other = movers_[b];
-                // A pair of swept bodies is handled once, from the first of the two.
-                if (b == a || (other.swept && b < a) || !Overlap(lo, hi, other.lo, other.hi))
+            if (pass == 0) {
+                // Those within the whole motion's bounds, once: the tree's walk finds those
+                // within smaller bounds in the same order, among them.
+                mover.firstFixed = fixed_.size();
+                FixedCollector collector(mover.body->getBroadphaseHandle(), filter, fixed_);
+                FindFixed(mover.lo, mover.hi, collector);
+                mover.endFixed = fixed_.size();
+            }
+            const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+            for (std::size_t f = mover.firstFixed; f < mover.endFixed; ++f) {
+                Fixed& other = fixed_[f];
+                if (SameBits(other.passedAt, mover.fraction))
                     continue;
-                if (filter && !filter->needBroadphaseCollision(mover.body->getBroadphaseHandle(),
-                                                               other.body->getBroadphaseHandle())) {
+                float before = mover.fraction;
+                bool stopped =
+                    Intersect(other.volume, bounds) && ClampPair(mover, *other.object, nullptr);
+                other.passedAt = stopped ? -1.0f : before;
+                clamped |= stopped;
+            }
+            for (std::size_t n = mover.firstNeighbour; n < mover.endNeighbour; ++n) {
+                Neighbour& pair = neighbours_[n];
+                Mover& other = movers_[pair.other];
+                if (SameBits(pair.passedAt, mover.fraction) &&
+                    SameBits(pair.otherPassedAt, other.fraction)) {
                     continue;
                 }
-                if (KeptApart(*mover.body, *other.body))
-                    continue;
-                clamped |= ClampPair(mover, *other.body, &other);
+                float before = mover.fraction, otherBefore = other.fraction;
+                bool stopped =
+                    Overlap(lo, hi, other.lo, other.hi) && ClampPair(mover, *other.body, &other);
+                pair.passedAt = stopped ? -1.0f : before;
+                pair.otherPassedAt = stopped ? -1.0f : otherBefore;
+                clamped |= stopped;
             }
         }
         if (!clamped)
             break;
+    }
+}
+
+// The bounds of what is left of a motion lie within those of the whole motion, so only movers
+// whose whole motions' bounds meet can ever stop one another: found once per step by a sweep
+// along x, and kept per swept mover in the order of the movers, the order in which the passes
+// take them. A pair of swept movers belongs to the first of the two. Pairs that the filter
+// turns away, or that are kept apart, stay so for the whole step.
+void DynamicsWorld::FindMoverNeighbours(btOverlapFilterCallback* filter) {
+    std::vector<std::pair<std::size_t, std::size_t>>& pairs = moverPairs_;
+    pairs.clear();
+    sorted_.clear();
+    std::vector<std::size_t> unordered;  // bounds that do not sort (not a number): meet all
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const Mover& m = movers_[i];
+        if (std::isnan(m.lo.x()) || std::isnan(m.hi.x())) {
+            unordered.push_back(i);
+        } else {
+            sorted_.push_back({{m.lo.x(), m.lo.y(), m.lo.z()}, {m.hi.x(), m.hi.y(), m.hi.z()}, i});
+        }
+    }
+    std::sort(sorted_.begin(), sorted_.end(), [](const Bounds& x, const Bounds& y) {
+        return x.lo[0] < y.lo[0] || (x.lo[0] == y.lo[0] && x.mover < y.mover);
+    });
+    auto meet = [&](const Mover& mover, const Mover& other) {
+        return (!filter || filter->needBroadphaseCollision(mover.body->getBroadphaseHandle(),
+                                                           other.body->getBroadphaseHandle())) &&
+               !KeptApart(*mover.body, *other.body);
+    };
+    auto add = [&](std::size_t x, std::size_t y) {
+        const Mover& mx = movers_[x];
+        const Mover& my = movers_[y];
+        if (mx.swept && (!my.swept || x < y) && meet(mx, my))
+            pairs.emplace_back(x, y);
+        if (my.swept && (!mx.swept || y < x) && meet(my, mx))
+            pairs.emplace_back(y, x);
+    };
+    for (std::size_t k = 0; k < sorted_.size(); ++k) {
+        const Bounds& x = sorted_[k];
+        for (std::size_t l = k + 1; l < sorted_.size(); ++l) {
+            const Bounds& y = sorted_[l];
+            if (y.lo[0] > x.hi[0])
+                break;
+            if (x.lo[0] > y.hi[0] || x.lo[1] > y.hi[1] || y.lo[1] > x.hi[1] || x.lo[2] > y.hi[2] ||
+                y.lo[2] > x.hi[2]) {
+                continue;
+            }
+            add(x.mover, y.mover);
+        }
+    }
+    for (std::size_t x : unordered) {
+        for (std::size_t y = 0; y < movers_.size(); ++y) {
+            bool counted =
+                std::find(unordered.begin(), unordered.end(), y) != unordered.end() && y < x;
+            if (y != x && !counted &&
+                Overlap(movers_[x].lo, movers_[x].hi, movers_[y].lo, movers_[y].hi))
+                add(x, y);
+        }
+    }
+    // Each mover's neighbours in the movers' order: counted, placed, then sorted in place.
+    for (Mover& mover : movers_)
+        mover.firstNeighbour = mover.endNeighbour = 0;
+    for (const auto& pair : pairs)
+        ++movers_[pair.first].endNeighbour;
+    std::size_t n = 0;
+    for (Mover& mover : movers_) {
+        std::size_t count = mover.endNeighbour;
+        mover.firstNeighbour = mover.endNeighbour = n;
+        n += count;
+    }
+    neighbours_.resize(pairs.size());
+    for (const auto& [owner, other] : pairs)
+        neighbours_[movers_[owner].endNeighbour++] = {other, -1.0f, -1.0f};
+    for (const Mover& mover : movers_) {
+        std::sort(neighbours_.begin() + static_cast<std::ptrdiff_t>(mover.firstNeighbour),
+                  neighbours_.begin() + static_cast<std::ptrdiff_t>(mover.endNeighbour),
+                  [](const Neighbour& x, const Neighbour& y) { return x.other < y.other; });
     }
 }
 

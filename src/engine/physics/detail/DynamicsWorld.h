@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 namespace engine {
@@ -34,6 +38,15 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     // Bullet's walk takes them, so that pairs are found in the same order.
     void updateAabbs() override;
 
+    // A static or kinematic object a mover may meet, with its volume in the broadphase's tree.
+    struct Fixed {
+        btCollisionObject* object;
+        btDbvtVolume volume;
+        // The mover's fraction when this object was last found not to stop it (-1: not so):
+        // while the fraction stays, it still does not.
+        float passedAt;
+    };
+
   protected:
     void integrateTransforms(btScalar timeStep) override;
     // As Bullet's, over the moving bodies only instead of every object: a kinematic body is
@@ -41,27 +54,52 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     void saveKinematicState(btScalar timeStep) override;
 
   private:
+    // Another mover a mover may meet; the fractions of both when it was last found not to
+    // stop either (-1: not so).
+    struct Neighbour {
+        std::size_t other;
+        float passedAt, otherPassedAt;
+    };
     struct Mover {
         btRigidBody* body;
         btVector3 motion;
         btVector3 lo, hi;  // the bounds of the whole motion
         float fraction;
         bool swept;
+        // Its ranges in neighbours_ (the movers whose motions' bounds meet its own) and fixed_.
+        std::size_t firstNeighbour, endNeighbour;
+        std::size_t firstFixed, endFixed;
     };
     bool ClampPair(Mover& mover, btCollisionObject& other, Mover* otherMover);
     // Bodies kept apart (PhysicsWorld::KeepApart) do not stop each other either; the world's
     // dispatcher is an ApartDispatcher.
     bool KeptApart(const btCollisionObject& x, const btCollisionObject& y) const;
     void ClampMotions(btScalar timeStep);
+    void FindMoverNeighbours(btOverlapFilterCallback* filter);
+    // Whether every object the mover may meet was found not to stop it at the fractions they
+    // have now.
+    bool AllPassed(const Mover& mover) const;
+    void LookAtMovingSet();
+    void FindFixed(const btVector3& lo, const btVector3& hi, btBroadphaseAabbCallback& collector);
 
     struct Saved {
         btRigidBody* body;
         btVector3 linear, angular;
     };
     std::vector<Mover> movers_;
+    // The movers' whole motions' bounds, sorted by their lower x.
+    struct Bounds {
+        float lo[3], hi[3];
+        std::size_t mover;
+    };
+    std::vector<Bounds> sorted_;
+    std::vector<std::pair<std::size_t, std::size_t>> moverPairs_;
+    std::vector<Neighbour> neighbours_;
     std::vector<Saved> saved_;
     bool finalPass_ = false;
-    std::vector<btCollisionObject*> fixed_;
+    std::vector<Fixed> fixed_;
+    btDbvtBroadphase* broadphase_ = nullptr;
+    bool movingSetHoldsFixed_ = true;
     std::vector<btRigidBody*> active_;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/platform/ads/AdServiceThread.h"
 
+#include <unistd.h>
+
 namespace engine {
 
-AdServiceThread::AdServiceThread() : worker_([this] { Run(); }) {}
+AdServiceThread::AdServiceThread() : process_(getpid()), worker_([this] { Run(); }) {}
 
 AdServiceThread::~AdServiceThread() {
     Stop();
@@ -25,13 +27,19 @@ AdServiceThread::Clock::time_point AdServiceThread::PostAt(Clock::time_point due
         tasks_.emplace(due, std::move(task));
         ++pending_;
     }
-    changed_.notify_all();
+    // In a copy made by fork the worker's wait was copied too: the condition is left untouched.
+    if (InWorkerProcess())
+        changed_.notify_all();
     return due;
 }
 
 void AdServiceThread::Settle() {
     if (IsCurrent() || pending_.load(std::memory_order_acquire) == 0)
         return;
+    if (!InWorkerProcess()) {
+        RunDueTasks();
+        return;
+    }
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] {
         return stopping_ || (!running_ && (tasks_.empty() || tasks_.begin()->first > Clock::now()));
@@ -48,6 +56,24 @@ void AdServiceThread::Stop() {
     changed_.notify_all();
     if (worker_.joinable() && !IsCurrent())
         worker_.join();
+}
+
+bool AdServiceThread::InWorkerProcess() const {
+    return getpid() == process_;
+}
+
+void AdServiceThread::RunDueTasks() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_ && !tasks_.empty() && tasks_.begin()->first <= Clock::now()) {
+        std::function<void()> task = std::move(tasks_.begin()->second);
+        tasks_.erase(tasks_.begin());
+        running_ = true;
+        lock.unlock();
+        task();
+        lock.lock();
+        running_ = false;
+        --pending_;
+    }
 }
 
 void AdServiceThread::Run() {

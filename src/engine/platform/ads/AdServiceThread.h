@@ -27,7 +27,8 @@ class AdServiceThread {
     Clock::time_point Post(double delaySeconds, std::function<void()> task);
     Clock::time_point PostAt(Clock::time_point due, std::function<void()> task);
     // Waits until no task is due: every task due by now has run, and those they posted that
-    // were due at once.
+    // were due at once. In a copy of the process made by fork, which has no worker thread, the
+    // caller runs the due tasks itself, in the same order.
     void Settle();
     // Drops the tasks not yet run and ends the thread; later posts are dropped.
     void Stop();
@@ -35,6 +36,8 @@ class AdServiceThread {
 
   private:
     void Run();
+    bool InWorkerProcess() const;
+    void RunDueTasks();
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -44,6 +47,7 @@ class AdServiceThread {
     // is asked every frame). Changed under the mutex.
     std::atomic<std::size_t> pending_ = 0;
     bool stopping_ = false;
+    const long process_;  // the process the worker runs in
     std::thread worker_;  // last, so it starts after everything above exists
 };
 
