@@ -19,6 +19,7 @@
 #include "game/progress/LevelLoader.h"
 #include "game/progress/SettingsManager.h"
 #include "game/screens/PageManager.h"
+#include "game/shared/GameEnums.h"
 
 namespace {
 
@@ -35,24 +36,15 @@ struct Shown {
     bool popup = false;
     bool everyChapterOpen = false;  // the chapter page at its fullest
 };
-const Shown SHOWN[] = {
-    {"Mainmenu", Page::Mainmenu},
-    {"Chapter", Page::Chapter},
-    {"Levels", Page::Levels},
-    {"Win", Page::Win},
-    {"Lose", Page::Lose},
-    {"Pause", Page::Pause},
-    {"Play", Page::Play},
-    {"Settings", Page::Settings},
-    {"ShopMain", Page::ShopMain},
-    {"ShopExtraLife", Page::ShopExtraLife},
-    {"ShopExtraMove", Page::ShopExtraMove},
-    {"ShopTrajectory", Page::ShopTrajectory},
-    {"ShopSkin", Page::ShopSkin},
-    {"ShopCoin", Page::ShopCoin},
-    {"Popup", Page::ShopExtraLife, true},
-    {"Chapter (all open)", Page::Chapter, false, true},
-};
+// Every page as it is, then the two fullest states: the popup and every chapter open.
+std::vector<Shown> Screens() {
+    std::vector<Shown> screens;
+    for (const auto& [name, page] : engine::EnumNames<Page>::values)
+        screens.push_back({name.data(), page});
+    screens.push_back({"Popup", Page::ShopExtraLife, true});
+    screens.push_back({"Chapter (all open)", Page::Chapter, false, true});
+    return screens;
+}
 
 constexpr const char* POPUP = "Screens/Popup";
 // The pages that carry a coin badge, by the dump's page name.
@@ -190,7 +182,7 @@ TEST_F(ScreenFit, EveryPageAndThePopupFitEveryScreenShape) {
     for (Size size : SIZES) {
         engine::Screen::width = size.width;
         engine::Screen::height = size.height;
-        for (const Shown& shown : SHOWN) {
+        for (const Shown& shown : Screens()) {
             for (auto& chapter : controller::LevelLoader::ChapterList())
                 chapter.locked = !shown.everyChapterOpen && chapter.Name() != Chapter::Alpha;
             gui::PageManager& pages = *gui::PageManager::Instance();
