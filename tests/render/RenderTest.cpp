@@ -258,6 +258,22 @@ TEST_P(Rendering, EveryOverlayShapeDrawsItsOwnOutline) {
     }
 }
 
+// A circle fills its quad: where its outline falls just short of a pixel centre, that pixel
+// still takes its share of the smoothed edge, on the right and at the top as on the left and at
+// the bottom (a radius of 20 about (40.3, 80.3): the outline crosses pixels 20, 60 and 100
+// three tenths of the way in).
+TEST_P(Rendering, CirclesSmoothTheirEdgeAllRound) {
+    auto& overlay = scene().AddSystem<FixedOverlay>();
+    overlay.items = {Item(Shape2D::Circle, {20.3f, 60.3f}, {60.3f, 100.3f}, Color::White())};
+    Step();
+    for (const auto& [what, x, y, share] :
+         {std::tuple{"left", 20, 80, 0.7f}, std::tuple{"right", 60, 80, 0.3f},
+          std::tuple{"bottom", 40, 60, 0.7f}, std::tuple{"top", 40, 100, 0.3f}}) {
+        SCOPED_TRACE(what);
+        EXPECT_NEAR(Pixel(x, y)[0], 255 * share, 40);
+    }
+}
+
 // Items that cannot change a pixel (transparent at every corner, or off the frame) are left out
 // of the drawing; one transparent at only some corners, or only partly off the frame, still
 // shows.
