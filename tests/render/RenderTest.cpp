@@ -170,6 +170,69 @@ TEST_P(Rendering, MultisamplingSmoothsEdgesAndNothingElse) {
     ExpectColor(Pixel(3, 3), {0, 0, 255});
 }
 
+// An emblem is painted on the face turned up, in its own colour, over the material's: a disc 64
+// pixels across seen from straight above, a pixel (in the disc's own units) each emblem covers
+// and one it leaves in the disc's colour.
+TEST_P(Rendering, EmblemsPaintTheirShapeOnTheTopFace) {
+    struct Case {
+        const char* emblem;
+        int count;
+        Vector2 inside, outside;
+    };
+    const Case cases[] = {
+        {"Stars", 1, {0, 0}, {0.3f, 0.3f}},
+        {"Stars", 3, {0.29f, -0.07f}, {0, -0.3f}},
+        {"Flag", 1, {-0.2f, -0.25f}, {0.1f, -0.2f}},
+        {"Spiral", 1, {0.225f, 0}, {0.15f, 0}},
+        {"Frame", 1, {0.36f, 0}, {0, 0}},
+        {"Rim", 1, {0, 0.43f}, {0, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.emblem) + " " + std::to_string(c.count));
+        scene().Clear();
+        frame = {};
+        BuildFlatView(Piece("cylinder", "[0, 0, 0]", "[8, 0.01, 8]",
+                            R"({"color": [1, 0, 0], "emblem": ")" + std::string(c.emblem) +
+                                R"(", "emblemCount": )" + std::to_string(c.count) +
+                                R"(, "emblemColor": [1, 1, 1]})"));
+        Step();
+        // 10 below the camera: 8 pixels a unit, the disc's 8 units 64 pixels.
+        const auto at = [&](Vector2 p) {
+            return Pixel(45 + static_cast<int>(std::lround(64 * p.x)),
+                         80 + static_cast<int>(std::lround(64 * p.y)));
+        };
+        ExpectColor(at(c.inside), {255, 255, 255}, 8);
+        ExpectColor(at(c.outside), {255, 0, 0}, 8);
+    }
+}
+
+// A mesh that casts a shadow darkens the ground beside it, away from the light (here a light
+// along +z, kept at least as steep as one rising 1 in 2: the shadow runs up the picture), and
+// nowhere else; without the flag the ground keeps its colour.
+TEST_P(Rendering, ShadowsDarkenTheGroundAwayFromTheLight) {
+    for (bool casts : {true, false}) {
+        SCOPED_TRACE(casts ? "casting" : "not casting");
+        scene().Clear();
+        frame = {};
+        BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [1, 1, 1]})") +
+                      R"(, {"name": "block", "position": [0, 1, 0], "scale": [2, 2, 2],
+                            "components": [{"type": "MeshRenderer", "mesh": "cube",
+                            "castShadow": )" +
+                      std::string(casts ? "true" : "false") +
+                      R"(, "material": {"color": [1, 0, 0]}}]})");
+        Step();
+        const Rgb behind = Pixel(45, 100);             // 2.5 up the ground from the block's centre
+        ExpectColor(Pixel(45, 55), {255, 255, 255});   // on the light's side
+        ExpectColor(Pixel(10, 100), {255, 255, 255});  // well aside
+        if (casts) {
+            EXPECT_LT(behind[0], 215);
+            EXPECT_NEAR(behind[0], behind[1], 6) << "a shadow is grey";
+        } else {
+            ExpectColor(behind, {255, 255, 255});
+        }
+    }
+}
+
 struct FixedOverlay : engine::SceneSystem, engine::IOverlaySource {
     std::vector<DrawItem2D> items;
     void FillOverlay(engine::DrawList2D& list) override {

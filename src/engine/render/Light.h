@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class Light : public Component {
     Color groundColor = DEFAULT_GROUND;
 
     static Light* main();
+    // The unit direction towards the light: against the light's forward axis; without a light,
+    // from above, behind the viewer's left shoulder.
+    static Vector3 ToLight(const Light* light);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -13,7 +13,8 @@ void RegisterRenderComponents() {
     auto& registry = ComponentRegistry::Instance();
     registry.Register<MeshRenderer>("MeshRenderer")
         .Property("mesh", &MeshRenderer::mesh, &MeshRenderer::SetMesh)
-        .Property("material", &MeshRenderer::materialValues, &MeshRenderer::SetMaterialValues);
+        .Property("material", &MeshRenderer::materialValues, &MeshRenderer::SetMaterialValues)
+        .Field("castShadow", &MeshRenderer::castShadow);
     registry.Register<LineRenderer>("LineRenderer")
         .Field("positions", &LineRenderer::positions)
         .Field("startColor", &LineRenderer::startColor)

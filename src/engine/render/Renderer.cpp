@@ -14,6 +14,7 @@
 #include "engine/render/detail/FrameTarget.h"
 #include "engine/render/detail/MeshPass.h"
 #include "engine/render/detail/OverlayPass.h"
+#include "engine/render/detail/ShadowPass.h"
 
 namespace engine {
 
@@ -43,9 +44,11 @@ Renderer::Renderer(RenderContext& context)
     : context_(context),
       frame_(std::make_unique<FrameTarget>(context.gles(), SoftwareRasterizer() ? 0 : GPU_SAMPLES)),
       meshes_(std::make_unique<MeshPass>(context.gles())),
+      shadows_(std::make_unique<ShadowPass>(context.gles())),
       billboards_(std::make_unique<BillboardPass>(context.gles())),
       overlayPass_(std::make_unique<OverlayPass>(context.gles())) {
-    for (const std::string* e : {&meshes_->error(), &billboards_->error(), &overlayPass_->error()})
+    for (const std::string* e :
+         {&meshes_->error(), &shadows_->error(), &billboards_->error(), &overlayPass_->error()})
         error_ += *e;
     if (!ready())
         Log::Error("renderer: " + error_);
@@ -78,7 +81,10 @@ void Renderer::Draw(Scene& scene) {
         Light* light = Light::main();
         if (light && &light->scene() != &scene)
             light = nullptr;
-        meshes_->Draw(*camera, light, InScene(scene, meshList_));
+        InScene(scene, meshList_);
+        meshes_->DrawOpaque(*camera, light, meshList_);
+        shadows_->Draw(*camera, light, meshList_);
+        meshes_->DrawTransparent();
         billboards_->Draw(*camera, InScene(scene, lineList_), InScene(scene, particleList_));
     }
 

@@ -12,15 +12,17 @@ namespace engine {
 class RenderContext;
 class FrameTarget;
 class MeshPass;
+class ShadowPass;
 class BillboardPass;
 class OverlayPass;
 class MeshRenderer;
 class LineRenderer;
 class ParticleSystem;
 
-// Draws the scene through its main camera into a frame the size of engine::Screen: meshes,
-// then lines and particles, then the 2D lists of every overlay source system on top, and hands
-// the frame to the context to show. Needs its context current for its whole life.
+// Draws the scene through its main camera into a frame the size of engine::Screen: opaque
+// meshes, the shadows on them, transparent meshes, then lines and particles, then the 2D lists of
+// every overlay source system on top, and hands the frame to the context to show. Needs its context
+// current for its whole life.
 class Renderer : public SceneSystem {
   public:
     explicit Renderer(RenderContext& context);
@@ -49,6 +51,7 @@ class Renderer : public SceneSystem {
     RenderContext& context_;
     std::unique_ptr<FrameTarget> frame_;
     std::unique_ptr<MeshPass> meshes_;
+    std::unique_ptr<ShadowPass> shadows_;
     std::unique_ptr<BillboardPass> billboards_;
     std::unique_ptr<OverlayPass> overlayPass_;
     DrawList2D overlay_;

@@ -36,7 +36,12 @@ MeshPass::MeshPass(bool gles) {
         flat_.program = ShaderProgram::Build(lighting + shaders::FLAT_MESH_VERTEX,
                                              shaders::FLAT_MESH_FRAGMENT, gles, error_);
     }
-    for (Lighting* l : {&smooth_, &flat_}) {
+    if (error_.empty()) {
+        emblem_.program = ShaderProgram::Build(
+            shaders::EMBLEM_MESH_VERTEX,
+            lighting + shaders::STAR_DISTANCE + shaders::EMBLEM_MESH_FRAGMENT, gles, error_);
+    }
+    for (Lighting* l : {&smooth_, &flat_, &emblem_}) {
         if (!l->program)
             continue;
         const ShaderProgram& p = *l->program;
@@ -48,6 +53,9 @@ MeshPass::MeshPass(bool gles) {
         l->lightColor = p.Uniform("u_lightColor");
         l->sky = p.Uniform("u_skyColor");
         l->ground = p.Uniform("u_groundColor");
+        l->emblem = p.Uniform("u_emblem");
+        l->emblemCount = p.Uniform("u_emblemCount");
+        l->emblemColor = p.Uniform("u_emblemColor");
     }
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
         const Mesh& mesh = Mesh::Builtin(static_cast<PrimitiveMesh>(i));
@@ -56,13 +64,13 @@ MeshPass::MeshPass(bool gles) {
     }
 }
 
-void MeshPass::Draw(const Camera& camera, const Light* light,
-                    const std::vector<MeshRenderer*>& renderers) {
+void MeshPass::DrawOpaque(const Camera& camera, const Light* light,
+                          const std::vector<MeshRenderer*>& renderers) {
     camera_ = &camera;
     light_ = light;
     used_ = nullptr;
     bound_ = nullptr;
-    smooth_.prepared = flat_.prepared = false;
+    smooth_.prepared = flat_.prepared = emblem_.prepared = false;
 
     // The view mirrors z (see Camera), so outward faces wind clockwise on screen.
     glEnable(GL_CULL_FACE);
@@ -79,7 +87,17 @@ void MeshPass::Draw(const Camera& camera, const Light* light,
         else
             DrawOne(*r);
     }
+    glDisable(GL_CULL_FACE);
+}
 
+void MeshPass::DrawTransparent() {
+    if (transparent_.empty())
+        return;
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    // Another pass may have drawn since: the program and mesh are bound again.
+    used_ = nullptr;
+    bound_ = nullptr;
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
     glEnable(GL_BLEND);
@@ -94,10 +112,9 @@ void MeshPass::Draw(const Camera& camera, const Light* light,
 void MeshPass::Prepare(Lighting& l) const {
     glUniformMatrix4fv(l.viewProjection, 1, GL_FALSE,
                        glm::value_ptr(camera_->viewProjectionMatrix()));
-    // Without a light object, white light comes from above, behind the viewer's left shoulder.
+    // Without a light object, white light comes from above.
     const Light* light = light_;
-    Vector3 toLight =
-        light ? -light->transform().forward() : math::Normalized(Vector3(-0.35f, 0.85f, -0.4f));
+    const Vector3 toLight = Light::ToLight(light);
     Color c = light ? light->color * light->intensity : Color::White() * Light::DEFAULT_INTENSITY;
     Color sky = light ? light->ambientColor : Light::DEFAULT_AMBIENT;
     Color ground = light ? light->groundColor : Light::DEFAULT_GROUND;
@@ -110,7 +127,8 @@ void MeshPass::Prepare(Lighting& l) const {
 
 void MeshPass::DrawOne(const MeshRenderer& renderer) {
     const auto kind = static_cast<std::size_t>(renderer.mesh());
-    Lighting& l = flatFaces_[kind] ? flat_ : smooth_;
+    const Material& material = *renderer.sharedMaterial();
+    Lighting& l = material.emblem != Emblem::None ? emblem_ : flatFaces_[kind] ? flat_ : smooth_;
     if (&l != used_) {
         l.program->Use();
         used_ = &l;
@@ -123,10 +141,16 @@ void MeshPass::DrawOne(const MeshRenderer& renderer) {
     const glm::mat3 m(model);
     const glm::mat3 normalMatrix(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]),
                                  glm::cross(m[0], m[1]));
-    const Color& c = renderer.sharedMaterial()->color;
+    const Color& c = material.color;
     glUniformMatrix4fv(l.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(l.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(l.color, c.r, c.g, c.b, c.a);
+    if (&l == &emblem_) {
+        const Color& e = material.emblemColor;
+        glUniform1i(l.emblem, static_cast<GLint>(material.emblem));
+        glUniform1i(l.emblemCount, material.emblemCount);
+        glUniform4f(l.emblemColor, e.r, e.g, e.b, e.a);
+    }
     const GpuMesh* mesh = meshes_[kind].get();
     if (mesh != bound_) {
         mesh->Bind();

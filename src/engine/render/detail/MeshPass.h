@@ -16,22 +16,26 @@ class MeshRenderer;
 
 // Draws mesh renderers: opaque ones first, then transparent ones from the farthest to the
 // nearest, blended over what is already drawn. Meshes made of flat faces are lit per vertex,
-// curved ones per pixel; the program, the mesh bound and each program's camera and light
-// change only when they must.
+// curved ones and those with an emblem per pixel; the program, the mesh bound and each program's
+// camera and light change only when they must.
 class MeshPass {
   public:
     explicit MeshPass(bool gles);
     bool ready() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    void Draw(const Camera& camera, const Light* light,
-              const std::vector<MeshRenderer*>& renderers);
+    // The opaque renderers, keeping the transparent ones for DrawTransparent (what lies on the
+    // opaque scene, shadows, goes between).
+    void DrawOpaque(const Camera& camera, const Light* light,
+                    const std::vector<MeshRenderer*>& renderers);
+    void DrawTransparent();
 
   private:
     struct Lighting {
         std::unique_ptr<ShaderProgram> program;
         GLint model = -1, normalMatrix = -1, viewProjection = -1, color = -1, toLight = -1,
-              lightColor = -1, sky = -1, ground = -1;
+              lightColor = -1, sky = -1, ground = -1, emblem = -1, emblemCount = -1,
+              emblemColor = -1;
         bool prepared = false;  // this frame's camera and light are set
     };
     struct Sorted {
@@ -43,9 +47,9 @@ class MeshPass {
     void DrawOne(const MeshRenderer& renderer);
 
     std::string error_;
-    Lighting smooth_, flat_;
-    std::array<std::unique_ptr<GpuMesh>, 5> meshes_;
-    std::array<bool, 5> flatFaces_{};
+    Lighting smooth_, flat_, emblem_;
+    std::array<std::unique_ptr<GpuMesh>, PRIMITIVE_MESHES> meshes_;
+    std::array<bool, PRIMITIVE_MESHES> flatFaces_{};
     std::vector<Sorted> transparent_;
     // This frame's camera and light, and what is bound.
     const Camera* camera_ = nullptr;

@@ -56,8 +56,8 @@ OverlayPass::OverlayPass(bool gles)
                                {4, 2, offsetof(Vertex, uv)}}) {
     for (std::size_t shape = 0; shape < SHAPES; ++shape) {
         std::string error;
-        const std::string fragment =
-            "#define SHAPE " + std::to_string(shape) + "\n" + shaders::OVERLAY_FRAGMENT;
+        const std::string fragment = "#define SHAPE " + std::to_string(shape) + "\n" +
+                                     shaders::STAR_DISTANCE + shaders::OVERLAY_FRAGMENT;
         Program& p = programs_[shape];
         p.program = ShaderProgram::Build(shaders::OVERLAY_VERTEX, fragment, gles, error);
         if (!p.program) {
