@@ -1,9 +1,12 @@
 #include "engine/render/detail/MeshPass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -16,6 +19,14 @@ namespace {
 
 // Every triangle's corners share one normal: lighting per vertex then gives each pixel the
 // colour lighting per pixel would.
+// The emblem shader numbers the emblems in the order of Emblem.
+static_assert(static_cast<int>(Emblem::Stars) == 1 && static_cast<int>(Emblem::Flag) == 2 &&
+              static_cast<int>(Emblem::Spiral) == 3 && static_cast<int>(Emblem::Frame) == 4 &&
+              static_cast<int>(Emblem::Rim) == 5);
+
+// A round mesh whose outline is smaller than this radius on the screen is drawn coarse.
+constexpr float COARSE_BELOW_PIXELS = 32.0f;
+
 bool FlatFaces(const Mesh& mesh) {
     const auto& v = mesh.vertices();
     const auto& i = mesh.indices();
@@ -36,12 +47,17 @@ MeshPass::MeshPass(bool gles) {
         flat_.program = ShaderProgram::Build(lighting + shaders::FLAT_MESH_VERTEX,
                                              shaders::FLAT_MESH_FRAGMENT, gles, error_);
     }
-    if (error_.empty()) {
-        emblem_.program = ShaderProgram::Build(
-            shaders::EMBLEM_MESH_VERTEX,
-            lighting + shaders::STAR_DISTANCE + shaders::EMBLEM_MESH_FRAGMENT, gles, error_);
+    for (std::size_t e = 1; e < EMBLEMS && error_.empty(); ++e) {
+        emblems_[e].program =
+            ShaderProgram::Build(shaders::EMBLEM_MESH_VERTEX,
+                                 "#define EMBLEM " + std::to_string(e) + "\n" + lighting +
+                                     shaders::STAR_DISTANCE + shaders::EMBLEM_MESH_FRAGMENT,
+                                 gles, error_);
     }
-    for (Lighting* l : {&smooth_, &flat_, &emblem_}) {
+    std::vector<Lighting*> programs = {&smooth_, &flat_};
+    for (Lighting& l : emblems_)
+        programs.push_back(&l);
+    for (Lighting* l : programs) {
         if (!l->program)
             continue;
         const ShaderProgram& p = *l->program;
@@ -53,13 +69,13 @@ MeshPass::MeshPass(bool gles) {
         l->lightColor = p.Uniform("u_lightColor");
         l->sky = p.Uniform("u_skyColor");
         l->ground = p.Uniform("u_groundColor");
-        l->emblem = p.Uniform("u_emblem");
         l->emblemCount = p.Uniform("u_emblemCount");
         l->emblemColor = p.Uniform("u_emblemColor");
     }
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
         const Mesh& mesh = Mesh::Builtin(static_cast<PrimitiveMesh>(i));
         meshes_[i] = std::make_unique<GpuMesh>(mesh);
+        coarse_[i] = std::make_unique<GpuMesh>(Mesh::Coarse(static_cast<PrimitiveMesh>(i)));
         flatFaces_[i] = FlatFaces(mesh);
     }
 }
@@ -68,9 +84,13 @@ void MeshPass::DrawOpaque(const Camera& camera, const Light* light,
                           const std::vector<MeshRenderer*>& renderers) {
     camera_ = &camera;
     light_ = light;
+    pixelsPerUnit_ = static_cast<float>(Screen::height) /
+                     (2.0f * std::tan(0.5f * camera.fieldOfView * math::DEG_TO_RAD));
     used_ = nullptr;
     bound_ = nullptr;
-    smooth_.prepared = flat_.prepared = emblem_.prepared = false;
+    smooth_.prepared = flat_.prepared = false;
+    for (Lighting& l : emblems_)
+        l.prepared = false;
 
     // The view mirrors z (see Camera), so outward faces wind clockwise on screen.
     glEnable(GL_CULL_FACE);
@@ -109,6 +129,21 @@ void MeshPass::DrawTransparent() {
     glDisable(GL_CULL_FACE);
 }
 
+const GpuMesh* MeshPass::MeshFor(const MeshRenderer& renderer, const Matrix4& model) const {
+    const auto kind = static_cast<std::size_t>(renderer.mesh());
+    if (flatFaces_[kind])
+        return meshes_[kind].get();
+    // The radius of a sphere round the mesh (a cylinder stands two high) over its distance.
+    const float height = renderer.mesh() == PrimitiveMesh::Cylinder ? 2.0f : 1.0f;
+    const float radius =
+        0.5f * std::max({glm::length(Vector3(model[0])), height * glm::length(Vector3(model[1])),
+                         glm::length(Vector3(model[2]))});
+    const Transform& eye = camera_->transform();
+    const float depth = glm::dot(Vector3(model[3]) - eye.position(), eye.forward());
+    const bool small = depth > radius && radius * pixelsPerUnit_ < COARSE_BELOW_PIXELS * depth;
+    return (small ? coarse_ : meshes_)[kind].get();
+}
+
 void MeshPass::Prepare(Lighting& l) const {
     glUniformMatrix4fv(l.viewProjection, 1, GL_FALSE,
                        glm::value_ptr(camera_->viewProjectionMatrix()));
@@ -128,7 +163,10 @@ void MeshPass::Prepare(Lighting& l) const {
 void MeshPass::DrawOne(const MeshRenderer& renderer) {
     const auto kind = static_cast<std::size_t>(renderer.mesh());
     const Material& material = *renderer.sharedMaterial();
-    Lighting& l = material.emblem != Emblem::None ? emblem_ : flatFaces_[kind] ? flat_ : smooth_;
+    const auto emblem = static_cast<std::size_t>(material.emblem);
+    Lighting& l = emblem > 0 && emblem < EMBLEMS ? emblems_[emblem]
+                  : flatFaces_[kind]             ? flat_
+                                                 : smooth_;
     if (&l != used_) {
         l.program->Use();
         used_ = &l;
@@ -145,13 +183,12 @@ void MeshPass::DrawOne(const MeshRenderer& renderer) {
     glUniformMatrix4fv(l.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(l.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(l.color, c.r, c.g, c.b, c.a);
-    if (&l == &emblem_) {
+    if (emblem > 0) {
         const Color& e = material.emblemColor;
-        glUniform1i(l.emblem, static_cast<GLint>(material.emblem));
         glUniform1i(l.emblemCount, material.emblemCount);
         glUniform4f(l.emblemColor, e.r, e.g, e.b, e.a);
     }
-    const GpuMesh* mesh = meshes_[kind].get();
+    const GpuMesh* mesh = MeshFor(renderer, model);
     if (mesh != bound_) {
         mesh->Bind();
         bound_ = mesh;

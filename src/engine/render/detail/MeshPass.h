@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
+#include "engine/render/Material.h"
 #include "engine/render/detail/GpuMesh.h"
 #include "engine/render/detail/ShaderProgram.h"
 
@@ -34,8 +36,7 @@ class MeshPass {
     struct Lighting {
         std::unique_ptr<ShaderProgram> program;
         GLint model = -1, normalMatrix = -1, viewProjection = -1, color = -1, toLight = -1,
-              lightColor = -1, sky = -1, ground = -1, emblem = -1, emblemCount = -1,
-              emblemColor = -1;
+              lightColor = -1, sky = -1, ground = -1, emblemCount = -1, emblemColor = -1;
         bool prepared = false;  // this frame's camera and light are set
     };
     struct Sorted {
@@ -44,15 +45,20 @@ class MeshPass {
     };
 
     void Prepare(Lighting& lighting) const;
+    // The mesh to draw: the coarse one for a round mesh whose outline spans few pixels.
+    const GpuMesh* MeshFor(const MeshRenderer& renderer, const Matrix4& model) const;
     void DrawOne(const MeshRenderer& renderer);
 
     std::string error_;
-    Lighting smooth_, flat_, emblem_;
-    std::array<std::unique_ptr<GpuMesh>, PRIMITIVE_MESHES> meshes_;
+    static constexpr std::size_t EMBLEMS = static_cast<std::size_t>(Emblem::Rim) + 1;
+    Lighting smooth_, flat_;
+    std::array<Lighting, EMBLEMS> emblems_;  // by Emblem; None has none
+    std::array<std::unique_ptr<GpuMesh>, PRIMITIVE_MESHES> meshes_, coarse_;
     std::array<bool, PRIMITIVE_MESHES> flatFaces_{};
     std::vector<Sorted> transparent_;
     // This frame's camera and light, and what is bound.
     const Camera* camera_ = nullptr;
+    float pixelsPerUnit_ = 0.0f;  // on the screen, of something one unit in front of the camera
     const Light* light_ = nullptr;
     const Lighting* used_ = nullptr;
     const GpuMesh* bound_ = nullptr;

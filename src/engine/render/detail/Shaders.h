@@ -116,13 +116,13 @@ void main() {
 }
 )";
 
-// Follows LIGHTING and STAR_DISTANCE. The emblem's distance is taken at every pixel (its
-// smoothing needs the neighbours' too) and shown on the faces turned up.
+// Built once per emblem, with "#define EMBLEM n" (n as in Emblem) ahead of LIGHTING and
+// STAR_DISTANCE, so that each computes its own shape alone. The emblem's distance is taken at
+// every pixel (its smoothing needs the neighbours' too) and shown on the faces turned up.
 inline constexpr const char* EMBLEM_MESH_FRAGMENT = R"(
 in vec3 v_normal;
 in vec3 v_local;
 in float v_up;
-uniform int u_emblem;
 uniform int u_emblemCount;
 uniform vec4 u_emblemColor;
 out vec4 o_color;
@@ -158,12 +158,12 @@ float spiral(vec2 p) {
 }
 
 float emblem(vec2 p) {
-    if (u_emblem == STARS) return stars(p, u_emblemCount);
-    if (u_emblem == FLAG) return flag(p);
-    if (u_emblem == SPIRAL) return spiral(p);
-    if (u_emblem == FRAME) return abs(box(p, vec2(0.36))) - 0.035;
-    if (u_emblem == RIM) return abs(length(p) - 0.43) - 0.045;
-    return 1.0;
+    const int kind = EMBLEM;
+    if (kind == STARS) return stars(p, u_emblemCount);
+    if (kind == FLAG) return flag(p);
+    if (kind == SPIRAL) return spiral(p);
+    if (kind == FRAME) return abs(box(p, vec2(0.36))) - 0.035;
+    return abs(length(p) - 0.43) - 0.045;  // RIM
 }
 
 void main() {
