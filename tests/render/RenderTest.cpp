@@ -51,13 +51,13 @@ class Rendering : public OffscreenContext,
     }
 
     // A camera 10 above the origin looking straight down (+z at the top of the picture), and
-    // light that leaves every surface exactly its material colour.
+    // light that leaves every surface exactly its material colour (nor dims it with depth).
     void BuildFlatView(const std::string& objects) {
         auto result = Build(R"({"name": "view", "children": [
             {"name": "cam", "position": [0, 10, 0], "rotation": [90, 0, 0],
              "components": [{"type": "Camera", "fieldOfView": 90}]},
             {"name": "light", "components": [{"type": "Light", "intensity": 0,
-              "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1]}]}
+              "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1], "depthShade": 0}]}
             )" + objects + "]}");
         ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
     }
@@ -124,7 +124,8 @@ TEST_P(Rendering, EveryMeshLightsAFaceTurnedUpAlike) {
         {"name": "cam", "position": [0, 10, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 90}]},
         {"name": "light", "rotation": [60, 0, 0], "components": [{"type": "Light",
-          "intensity": 0.8, "ambientColor": [0.2, 0.2, 0.2], "groundColor": [0, 0, 0]}]})" +
+          "intensity": 0.8, "ambientColor": [0.2, 0.2, 0.2], "groundColor": [0, 0, 0],
+          "depthShade": 0}]})" +
                         Piece("plane", "[0, 0, 0]", "[10, 1, 10]", grey) +
                         Piece("cube", "[3, 1, 4]", "[2, 0.5, 3]", grey) +
                         Piece("sphere", "[-3, 1, 4]", "[2, 2, 2]", grey) +
@@ -138,6 +139,33 @@ TEST_P(Rendering, EveryMeshLightsAFaceTurnedUpAlike) {
           std::tuple{"cylinder cap", 73, 42}}) {
         SCOPED_TRACE(what);
         ExpectColor(Pixel(x, y), {lit, lit, lit});
+    }
+}
+
+// The light dims with depth, from a little short of where the view meets the ground to half
+// again as far, by the light's depthShade: a white ground seen at a slant is white at the
+// bottom of the picture and darker at the top; with no shade it is white throughout.
+TEST_P(Rendering, TheLightDimsWithDepth) {
+    for (float shade : {0.5f, 0.0f}) {
+        SCOPED_TRACE(shade);
+        scene().Clear();
+        frame = {};
+        auto result =
+            Build(R"({"name": "view", "children": [
+            {"name": "cam", "position": [0, 10, -10], "rotation": [45, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 90}]},
+            {"name": "light", "components": [{"type": "Light", "intensity": 0,
+              "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1], "depthShade": )" +
+                  std::to_string(shade) + "}]}" +
+                  Piece("plane", "[0, 0, 20]", "[10, 1, 10]", R"({"color": [1, 1, 1]})") + "]}");
+        ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
+        Step();
+        ExpectColor(Pixel(45, 2), {255, 255, 255}, 6);
+        if (shade > 0) {
+            EXPECT_NEAR(Pixel(45, 120)[0], 255 * (1 - shade), 10) << "past the dimming's end";
+        } else {
+            ExpectColor(Pixel(45, 120), {255, 255, 255});
+        }
     }
 }
 

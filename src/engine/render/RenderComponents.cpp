@@ -50,7 +50,10 @@ void RegisterRenderComponents() {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("ambientColor", &Light::ambientColor)
-        .Field("groundColor", &Light::groundColor);
+        .Field("groundColor", &Light::groundColor)
+        .Field("depthShade", &Light::depthShade)
+        .Field("depthStart", &Light::depthStart)
+        .Field("depthEnd", &Light::depthEnd);
 }
 
 }  // namespace engine

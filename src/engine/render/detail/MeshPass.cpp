@@ -41,16 +41,18 @@ bool FlatFaces(const Mesh& mesh) {
 
 MeshPass::MeshPass(bool gles) {
     const std::string lighting = shaders::LIGHTING;
-    smooth_.program = ShaderProgram::Build(shaders::SMOOTH_MESH_VERTEX,
-                                           lighting + shaders::SMOOTH_MESH_FRAGMENT, gles, error_);
+    const std::string dimming = shaders::DEPTH_DIMMING;
+    smooth_.program =
+        ShaderProgram::Build(shaders::SMOOTH_MESH_VERTEX,
+                             lighting + dimming + shaders::SMOOTH_MESH_FRAGMENT, gles, error_);
     if (error_.empty()) {
         flat_.program = ShaderProgram::Build(lighting + shaders::FLAT_MESH_VERTEX,
-                                             shaders::FLAT_MESH_FRAGMENT, gles, error_);
+                                             dimming + shaders::FLAT_MESH_FRAGMENT, gles, error_);
     }
     for (std::size_t e = 1; e < EMBLEMS && error_.empty(); ++e) {
         emblems_[e].program =
             ShaderProgram::Build(shaders::EMBLEM_MESH_VERTEX,
-                                 "#define EMBLEM " + std::to_string(e) + "\n" + lighting +
+                                 "#define EMBLEM " + std::to_string(e) + "\n" + lighting + dimming +
                                      shaders::STAR_DISTANCE + shaders::EMBLEM_MESH_FRAGMENT,
                                  gles, error_);
     }
@@ -69,6 +71,7 @@ MeshPass::MeshPass(bool gles) {
         l->lightColor = p.Uniform("u_lightColor");
         l->sky = p.Uniform("u_skyColor");
         l->ground = p.Uniform("u_groundColor");
+        l->depthShade = p.Uniform("u_depthShade");
         l->emblemCount = p.Uniform("u_emblemCount");
         l->emblemColor = p.Uniform("u_emblemColor");
     }
@@ -157,6 +160,15 @@ void MeshPass::Prepare(Lighting& l) const {
     glUniform3f(l.lightColor, c.r, c.g, c.b);
     glUniform3f(l.sky, sky.r, sky.g, sky.b);
     glUniform3f(l.ground, ground.r, ground.g, ground.b);
+    // Where the view meets the ground ahead; looking level or up, as far as the camera sees.
+    const Transform& eye = camera_->transform();
+    const float down = -eye.forward().y;
+    const float focus =
+        down > 0.05f ? std::max(eye.position().y, 0.0f) / down : camera_->farClipPlane;
+    const float start = light ? light->depthStart : Light::DEFAULT_DEPTH_START;
+    const float end = light ? light->depthEnd : Light::DEFAULT_DEPTH_END;
+    const float shade = light ? light->depthShade : Light::DEFAULT_DEPTH_SHADE;
+    glUniform3f(l.depthShade, start * focus, end * focus, shade);
     l.prepared = true;
 }
 

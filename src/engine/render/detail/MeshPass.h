@@ -36,7 +36,8 @@ class MeshPass {
     struct Lighting {
         std::unique_ptr<ShaderProgram> program;
         GLint model = -1, normalMatrix = -1, viewProjection = -1, color = -1, toLight = -1,
-              lightColor = -1, sky = -1, ground = -1, emblemCount = -1, emblemColor = -1;
+              lightColor = -1, sky = -1, ground = -1, depthShade = -1, emblemCount = -1,
+              emblemColor = -1;
         bool prepared = false;  // this frame's camera and light are set
     };
     struct Sorted {

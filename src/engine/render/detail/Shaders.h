@@ -25,6 +25,18 @@ vec4 lit(vec3 n) {
 }
 )";
 
+// Farther from the eye the light dims, so the board has depth (u_depthShade: where the dimming
+// starts and ends, in world units from the eye, and how much it takes at its end). Per pixel,
+// in the fragment stage of every lit mesh.
+inline constexpr const char* DEPTH_DIMMING = R"(
+precision highp float;
+uniform vec3 u_depthShade;
+vec4 dimmedByDepth(vec4 color, float depth) {
+    float far = smoothstep(u_depthShade.x, u_depthShade.y, depth);
+    return vec4(color.rgb * (1.0 - u_depthShade.z * far), color.a);
+}
+)";
+
 // The signed distance to a five-pointed star of outer radius r, a point up (+y), whose inner
 // corners lie at `inner` of the way to the points; negative inside.
 inline constexpr const char* STAR_DISTANCE = R"(
@@ -56,24 +68,27 @@ uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 out vec3 v_normal;
+out float v_depth;
 void main() {
     v_normal = u_normalMatrix * a_normal;
     gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+    v_depth = gl_Position.w;
 }
 )";
 
-// Follows LIGHTING.
+// Follows LIGHTING and DEPTH_DIMMING.
 inline constexpr const char* SMOOTH_MESH_FRAGMENT = R"(
 in vec3 v_normal;
+in float v_depth;
 out vec4 o_color;
 void main() {
-    o_color = lit(normalize(v_normal));
+    o_color = dimmedByDepth(lit(normalize(v_normal)), v_depth);
 }
 )";
 
 // Meshes whose triangles each have one normal (boxes, planes) are lit per vertex: the same
-// colour as per pixel, without the per-pixel arithmetic that dominates a software rasterizer's
-// frame. Follows LIGHTING.
+// colour as per pixel, without the per-pixel
+// arithmetic that dominates a software rasterizer's frame. Follows LIGHTING.
 inline constexpr const char* FLAT_MESH_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -81,18 +96,21 @@ uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 flat out vec4 v_color;
+out float v_depth;
 void main() {
     v_color = lit(normalize(u_normalMatrix * a_normal));
     gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+    v_depth = gl_Position.w;
 }
 )";
 
+// Follows DEPTH_DIMMING.
 inline constexpr const char* FLAT_MESH_FRAGMENT = R"(
-precision highp float;
 flat in vec4 v_color;
+in float v_depth;
 out vec4 o_color;
 void main() {
-    o_color = v_color;
+    o_color = dimmedByDepth(v_color, v_depth);
 }
 )";
 
@@ -108,21 +126,24 @@ uniform mat4 u_viewProjection;
 out vec3 v_normal;
 out vec3 v_local;
 out float v_up;
+out float v_depth;
 void main() {
     v_normal = u_normalMatrix * a_normal;
     v_local = a_position;
     v_up = a_normal.y;
     gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+    v_depth = gl_Position.w;
 }
 )";
 
-// Built once per emblem, with "#define EMBLEM n" (n as in Emblem) ahead of LIGHTING and
-// STAR_DISTANCE, so that each computes its own shape alone. The emblem's distance is taken at
+// Built once per emblem, with "#define EMBLEM n" (n as in Emblem) ahead of LIGHTING,
+// DEPTH_DIMMING and STAR_DISTANCE, so that each computes its own shape alone. The emblem's distance is taken at
 // every pixel (its smoothing needs the neighbours' too) and shown on the faces turned up.
 inline constexpr const char* EMBLEM_MESH_FRAGMENT = R"(
 in vec3 v_normal;
 in vec3 v_local;
 in float v_up;
+in float v_depth;
 uniform int u_emblemCount;
 uniform vec4 u_emblemColor;
 out vec4 o_color;
@@ -169,7 +190,8 @@ float emblem(vec2 p) {
 void main() {
     float d = emblem(vec2(v_local.x, v_local.z));
     float cover = clamp(0.5 - d / max(fwidth(d), 1e-5), 0.0, 1.0) * step(0.5, v_up);
-    o_color = litColor(mix(u_color, u_emblemColor, cover), normalize(v_normal));
+    o_color = dimmedByDepth(litColor(mix(u_color, u_emblemColor, cover), normalize(v_normal)),
+                            v_depth);
 }
 )";
 
