@@ -53,7 +53,7 @@ MeshPass::MeshPass(bool gles) {
         emblems_[e].program =
             ShaderProgram::Build(shaders::EMBLEM_MESH_VERTEX,
                                  "#define EMBLEM " + std::to_string(e) + "\n" + lighting + dimming +
-                                     shaders::STAR_DISTANCE + shaders::EMBLEM_MESH_FRAGMENT,
+                                     shaders::SHAPE_DISTANCES + shaders::EMBLEM_MESH_FRAGMENT,
                                  gles, error_);
     }
     std::vector<Lighting*> programs = {&smooth_, &flat_};

@@ -57,7 +57,7 @@ OverlayPass::OverlayPass(bool gles)
     for (std::size_t shape = 0; shape < SHAPES; ++shape) {
         std::string error;
         const std::string fragment = "#define SHAPE " + std::to_string(shape) + "\n" +
-                                     shaders::STAR_DISTANCE + shaders::OVERLAY_FRAGMENT;
+                                     shaders::SHAPE_DISTANCES + shaders::OVERLAY_FRAGMENT;
         Program& p = programs_[shape];
         p.program = ShaderProgram::Build(shaders::OVERLAY_VERTEX, fragment, gles, error);
         if (!p.program) {

@@ -37,9 +37,10 @@ vec4 dimmedByDepth(vec4 color, float depth) {
 }
 )";
 
-// The signed distance to a five-pointed star of outer radius r, a point up (+y), whose inner
-// corners lie at `inner` of the way to the points; negative inside.
-inline constexpr const char* STAR_DISTANCE = R"(
+// Signed distances (negative inside) shared by the shapes drawn per pixel: a five-pointed star
+// of outer radius r, a point up (+y), whose inner corners lie at `inner` of the way to the
+// points; a box of half size `halfSize`.
+inline constexpr const char* SHAPE_DISTANCES = R"(
 precision highp float;
 float star(vec2 p, float r, float inner) {
     const vec2 k1 = vec2(0.809016994375, -0.587785252292);
@@ -137,8 +138,9 @@ void main() {
 )";
 
 // Built once per emblem, with "#define EMBLEM n" (n as in Emblem) ahead of LIGHTING,
-// DEPTH_DIMMING and STAR_DISTANCE, so that each computes its own shape alone. The emblem's distance is taken at
-// every pixel (its smoothing needs the neighbours' too) and shown on the faces turned up.
+// DEPTH_DIMMING and SHAPE_DISTANCES, so that each computes its own shape alone. The emblem's
+// distance is taken at every pixel (its smoothing needs the neighbours' too) and shown on the
+// faces turned up.
 inline constexpr const char* EMBLEM_MESH_FRAGMENT = R"(
 in vec3 v_normal;
 in vec3 v_local;
@@ -196,7 +198,7 @@ void main() {
 )";
 
 // Soft shadows: a quad on the ground per caster; `shape` holds the footprint's half size, its
-// corner radius and the blur, all in world units. Follows STAR_DISTANCE (for box()).
+// corner radius and the blur, all in world units. Follows SHAPE_DISTANCES (for box()).
 inline constexpr const char* SHADOW_VERTEX = R"(
 precision highp float;
 layout(location = 0) in vec3 a_position;
@@ -275,10 +277,9 @@ void main() {
 }
 )";
 
-// Built once per shape, with "#define SHAPE n" (n as in Shape2D) and STAR_DISTANCE ahead of
-// it: the program of a
-// shape computes that shape's distance alone, where one program for all would pay (on a
-// software rasterizer) for every shape's arithmetic at every pixel.
+// Built once per shape, with "#define SHAPE n" (n as in Shape2D) and SHAPE_DISTANCES ahead of
+// it: the program of a shape computes that shape's distance alone, where one program for all
+// would pay (on a software rasterizer) for every shape's arithmetic at every pixel.
 inline constexpr const char* OVERLAY_FRAGMENT = R"(
 precision highp float;
 in vec4 v_color;

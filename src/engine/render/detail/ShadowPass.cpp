@@ -30,9 +30,9 @@ Vector2 XZ(const Vector3& v) {
 }  // namespace
 
 ShadowPass::ShadowPass(bool gles)
-    : program_(ShaderProgram::Build(shaders::SHADOW_VERTEX,
-                                    std::string(shaders::STAR_DISTANCE) + shaders::SHADOW_FRAGMENT,
-                                    gles, error_)),
+    : program_(ShaderProgram::Build(
+          shaders::SHADOW_VERTEX, std::string(shaders::SHAPE_DISTANCES) + shaders::SHADOW_FRAGMENT,
+          gles, error_)),
       buffer_(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)},
                                {1, 2, offsetof(Vertex, local)},
                                {2, 4, offsetof(Vertex, shape)}}) {
