@@ -169,10 +169,11 @@ TEST_P(Rendering, TheLightDimsWithDepth) {
     }
 }
 
-// Multisampling blends the pixels a diagonal edge crosses and changes no other.
-TEST_P(Rendering, MultisamplingSmoothsEdgesAndNothingElse) {
+// Edges are smoothed, by multisampling where it is on and by the outline strips where it is
+// off: the pixels a slanting edge crosses are blended, and no other pixel changes.
+TEST_P(Rendering, EdgesAreSmoothedWithOrWithoutMultisamplingAndNothingElse) {
     BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0, 0, 1]})") +
-                  R"(, {"name": "diamond", "position": [0, 1, 0], "rotation": [0, 45, 0],
+                  R"(, {"name": "diamond", "position": [0, 1, 0], "rotation": [0, 30, 0],
                         "scale": [4, 2, 4], "components": [{"type": "MeshRenderer",
                         "mesh": "cube", "material": {"color": [1, 0, 0]}}]})");
     auto blended = [&] {
@@ -189,11 +190,14 @@ TEST_P(Rendering, MultisamplingSmoothsEdgesAndNothingElse) {
     };
     renderer->SetMultisampling(0);
     EXPECT_EQ(renderer->multisampling(), 0);
-    EXPECT_EQ(blended(), 0);
+    EXPECT_GT(blended(), 40);  // the square's four edges, slanting across the pixels
+    EXPECT_LT(blended(), 300);
+    ExpectColor(Pixel(45, 80), {255, 0, 0});
+    ExpectColor(Pixel(3, 3), {0, 0, 255});
     renderer->SetMultisampling(engine::Renderer::GPU_SAMPLES);
     if (renderer->multisampling() == 0)
         GTEST_SKIP() << "this GL offers no multisampling";
-    EXPECT_GT(blended(), 40);  // the square's four edges, 45 degrees across the pixels
+    EXPECT_GT(blended(), 40);
     ExpectColor(Pixel(45, 80), {255, 0, 0});
     ExpectColor(Pixel(3, 3), {0, 0, 255});
 }

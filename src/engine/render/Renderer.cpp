@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/detail/BillboardPass.h"
+#include "engine/render/detail/EdgeFringePass.h"
 #include "engine/render/detail/FrameTarget.h"
 #include "engine/render/detail/MeshPass.h"
 #include "engine/render/detail/OverlayPass.h"
@@ -45,10 +46,11 @@ Renderer::Renderer(RenderContext& context)
       frame_(std::make_unique<FrameTarget>(context.gles(), SoftwareRasterizer() ? 0 : GPU_SAMPLES)),
       meshes_(std::make_unique<MeshPass>(context.gles())),
       shadows_(std::make_unique<ShadowPass>(context.gles())),
+      fringes_(std::make_unique<EdgeFringePass>(context.gles())),
       billboards_(std::make_unique<BillboardPass>(context.gles())),
       overlayPass_(std::make_unique<OverlayPass>(context.gles())) {
-    for (const std::string* e :
-         {&meshes_->error(), &shadows_->error(), &billboards_->error(), &overlayPass_->error()})
+    for (const std::string* e : {&meshes_->error(), &shadows_->error(), &fringes_->error(),
+                                 &billboards_->error(), &overlayPass_->error()})
         error_ += *e;
     if (!ready())
         Log::Error("renderer: " + error_);
@@ -84,6 +86,9 @@ void Renderer::Draw(Scene& scene) {
         InScene(scene, meshList_);
         meshes_->DrawOpaque(*camera, light, meshList_);
         shadows_->Draw(*camera, light, meshList_);
+        // Multisampling smooths the edges where it is on.
+        if (frame_->samples() == 0)
+            fringes_->Draw(*camera, light, meshList_, frame_->width(), frame_->height());
         meshes_->DrawTransparent();
         billboards_->Draw(*camera, InScene(scene, lineList_), InScene(scene, particleList_));
     }

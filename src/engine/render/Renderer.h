@@ -13,6 +13,7 @@ class RenderContext;
 class FrameTarget;
 class MeshPass;
 class ShadowPass;
+class EdgeFringePass;
 class BillboardPass;
 class OverlayPass;
 class MeshRenderer;
@@ -20,7 +21,8 @@ class LineRenderer;
 class ParticleSystem;
 
 // Draws the scene through its main camera into a frame the size of engine::Screen: opaque
-// meshes, the shadows on them, transparent meshes, then lines and particles, then the 2D lists of
+// meshes, the shadows on them, their outlines smoothed where multisampling is off, transparent
+// meshes, then lines and particles, then the 2D lists of
 // every overlay source system on top, and hands the frame to the context to show. Needs its context
 // current for its whole life.
 class Renderer : public SceneSystem {
@@ -52,6 +54,7 @@ class Renderer : public SceneSystem {
     std::unique_ptr<FrameTarget> frame_;
     std::unique_ptr<MeshPass> meshes_;
     std::unique_ptr<ShadowPass> shadows_;
+    std::unique_ptr<EdgeFringePass> fringes_;
     std::unique_ptr<BillboardPass> billboards_;
     std::unique_ptr<OverlayPass> overlayPass_;
     DrawList2D overlay_;

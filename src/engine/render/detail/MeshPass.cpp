@@ -87,8 +87,6 @@ void MeshPass::DrawOpaque(const Camera& camera, const Light* light,
                           const std::vector<MeshRenderer*>& renderers) {
     camera_ = &camera;
     light_ = light;
-    pixelsPerUnit_ = static_cast<float>(Screen::height) /
-                     (2.0f * std::tan(0.5f * camera.fieldOfView * math::DEG_TO_RAD));
     used_ = nullptr;
     bound_ = nullptr;
     smooth_.prepared = flat_.prepared = false;
@@ -132,19 +130,37 @@ void MeshPass::DrawTransparent() {
     glDisable(GL_CULL_FACE);
 }
 
-const GpuMesh* MeshPass::MeshFor(const MeshRenderer& renderer, const Matrix4& model) const {
-    const auto kind = static_cast<std::size_t>(renderer.mesh());
-    if (flatFaces_[kind])
-        return meshes_[kind].get();
+Vector3 MeshPass::DepthDimming(const Camera& camera, const Light* light) {
+    // Where the view meets the ground ahead; looking level or up, as far as the camera sees.
+    const Transform& eye = camera.transform();
+    const float down = -eye.forward().y;
+    const float focus =
+        down > 0.05f ? std::max(eye.position().y, 0.0f) / down : camera.farClipPlane;
+    const float start = light ? light->depthStart : Light::DEFAULT_DEPTH_START;
+    const float end = light ? light->depthEnd : Light::DEFAULT_DEPTH_END;
+    const float shade = light ? light->depthShade : Light::DEFAULT_DEPTH_SHADE;
+    return {start * focus, end * focus, shade};
+}
+
+bool MeshPass::DrawnCoarse(const MeshRenderer& renderer, const Matrix4& model,
+                           const Camera& camera) {
+    if (renderer.mesh() == PrimitiveMesh::Cube || renderer.mesh() == PrimitiveMesh::Plane)
+        return false;
     // The radius of a sphere round the mesh (a cylinder stands two high) over its distance.
     const float height = renderer.mesh() == PrimitiveMesh::Cylinder ? 2.0f : 1.0f;
     const float radius =
         0.5f * std::max({glm::length(Vector3(model[0])), height * glm::length(Vector3(model[1])),
                          glm::length(Vector3(model[2]))});
-    const Transform& eye = camera_->transform();
+    const Transform& eye = camera.transform();
     const float depth = glm::dot(Vector3(model[3]) - eye.position(), eye.forward());
-    const bool small = depth > radius && radius * pixelsPerUnit_ < COARSE_BELOW_PIXELS * depth;
-    return (small ? coarse_ : meshes_)[kind].get();
+    const float pixelsPerUnit = static_cast<float>(Screen::height) /
+                                (2.0f * std::tan(0.5f * camera.fieldOfView * math::DEG_TO_RAD));
+    return depth > radius && radius * pixelsPerUnit < COARSE_BELOW_PIXELS * depth;
+}
+
+const GpuMesh* MeshPass::MeshFor(const MeshRenderer& renderer, const Matrix4& model) const {
+    const auto kind = static_cast<std::size_t>(renderer.mesh());
+    return (DrawnCoarse(renderer, model, *camera_) ? coarse_ : meshes_)[kind].get();
 }
 
 void MeshPass::Prepare(Lighting& l) const {
@@ -160,15 +176,8 @@ void MeshPass::Prepare(Lighting& l) const {
     glUniform3f(l.lightColor, c.r, c.g, c.b);
     glUniform3f(l.sky, sky.r, sky.g, sky.b);
     glUniform3f(l.ground, ground.r, ground.g, ground.b);
-    // Where the view meets the ground ahead; looking level or up, as far as the camera sees.
-    const Transform& eye = camera_->transform();
-    const float down = -eye.forward().y;
-    const float focus =
-        down > 0.05f ? std::max(eye.position().y, 0.0f) / down : camera_->farClipPlane;
-    const float start = light ? light->depthStart : Light::DEFAULT_DEPTH_START;
-    const float end = light ? light->depthEnd : Light::DEFAULT_DEPTH_END;
-    const float shade = light ? light->depthShade : Light::DEFAULT_DEPTH_SHADE;
-    glUniform3f(l.depthShade, start * focus, end * focus, shade);
+    const Vector3 dimming = DepthDimming(*camera_, light);
+    glUniform3f(l.depthShade, dimming.x, dimming.y, dimming.z);
     l.prepared = true;
 }
 

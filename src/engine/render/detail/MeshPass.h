@@ -31,6 +31,11 @@ class MeshPass {
     void DrawOpaque(const Camera& camera, const Light* light,
                     const std::vector<MeshRenderer*>& renderers);
     void DrawTransparent();
+    // The dimming with depth for this view: where it starts and ends, how much it takes.
+    static Vector3 DepthDimming(const Camera& camera, const Light* light);
+    // Whether a renderer with this world matrix is drawn with its mesh's coarse form.
+    static bool DrawnCoarse(const MeshRenderer& renderer, const Matrix4& model,
+                            const Camera& camera);
 
   private:
     struct Lighting {
@@ -59,7 +64,6 @@ class MeshPass {
     std::vector<Sorted> transparent_;
     // This frame's camera and light, and what is bound.
     const Camera* camera_ = nullptr;
-    float pixelsPerUnit_ = 0.0f;  // on the screen, of something one unit in front of the camera
     const Light* light_ = nullptr;
     const Lighting* used_ = nullptr;
     const GpuMesh* bound_ = nullptr;

@@ -227,6 +227,36 @@ void main() {
 }
 )";
 
+// Smoothed outlines: strips along the meshes' edges in clip space, the face's colour lit as its
+// mesh is, fading out over the pixel beyond the edge. Follows LIGHTING.
+inline constexpr const char* FRINGE_VERTEX = R"(
+layout(location = 0) in vec4 a_clip;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_distance;
+flat out vec4 v_color;
+out float v_distance;
+out float v_depth;
+void main() {
+    v_color = litColor(a_color, a_normal);
+    v_distance = a_distance;
+    v_depth = a_clip.w;
+    gl_Position = a_clip;
+}
+)";
+
+// Follows DEPTH_DIMMING. A pixel whose centre lies d beyond the edge is covered 0.5 - d.
+inline constexpr const char* FRINGE_FRAGMENT = R"(
+flat in vec4 v_color;
+in float v_distance;
+in float v_depth;
+out vec4 o_color;
+void main() {
+    vec4 color = dimmedByDepth(v_color, v_depth);
+    o_color = vec4(color.rgb, clamp(0.5 - v_distance, 0.0, 1.0) * color.a);
+}
+)";
+
 // Lines and particles: vertex colours; the quad's uv fades to a soft round edge.
 inline constexpr const char* UNLIT_VERTEX = R"(
 precision highp float;
