@@ -138,7 +138,7 @@ TEST_F(ObjectsRun, ThePowerWallTakesFourHitPointsAndShovesTheCarromBack) {
     double approach = approaching["velocity"][0].get<double>();
     EXPECT_LT(piece["velocity"][0].get<double>(), -(0.65 * approach + 10.0))
         << "approach " << approach;
-    EXPECT_EQ(after["sounds"], Json::parse(R"(["Hit"])"));
+    EXPECT_EQ(after["sounds"], Json::parse(R"(["Flick", "Hit"])"));
 }
 
 }  // namespace

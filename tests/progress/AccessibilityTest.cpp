@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/game_flow/GameCarromManager.h"
+#include "game/level_objects/Endpoint.h"
 #include "game/piece/CameraFollow.h"
 #include "game/piece/CameraManager.h"
 #include "game/piece/Player.h"
@@ -81,6 +82,24 @@ TEST_F(Accessibility, ShapeCuesMarkEachEndPointWithItsStars) {
     settings->SetShapeCues(false);
     Step();
     EXPECT_EQ(StarBars("Three"), 0);
+}
+
+// Without any setting, each end point shows its worth large: its stars painted on it, as
+// many as it awards.
+TEST_F(Accessibility, EveryEndPointPaintsTheStarsItAwards) {
+    auto result =
+        Build(R"({"name": "Goals", "children": [{"prefab": "points/end_two", "name": "Two"}]})");
+    ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
+    for (const char* name : {"Root/One", "Root/Three", "Goals/Two"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* goal = scene().Find(name);
+        ASSERT_NE(goal, nullptr);
+        const auto* endpoint = goal->GetComponent<interaction::Endpoint>();
+        const engine::Material& look =
+            *goal->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+        EXPECT_EQ(look.emblem, engine::Emblem::Stars);
+        EXPECT_EQ(look.emblemCount, endpoint->StarCount());
+    }
 }
 
 class MainCarrom : public testing_support::SceneFixture {};

@@ -18,6 +18,30 @@ struct Shape {
 
 // Convex shapes: every face must turn away from the centre (the renderer culls the others),
 // and the bounds are the documented sizes.
+// What is drawn where a round mesh is small on the screen: the same size, facing outward, with
+// half the segments each way; flat-faced meshes are their own coarse form.
+TEST(BuiltinMeshes, CoarseFormsKeepTheShapeWithFewerTriangles) {
+    auto bounds = [](const Mesh& mesh) {
+        Vector3 high(0);
+        for (const auto& v : mesh.vertices())
+            high = glm::max(high, glm::abs(v.position));
+        return high;
+    };
+    for (PrimitiveMesh kind :
+         {PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere, PrimitiveMesh::Ring}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const Mesh& fine = Mesh::Builtin(kind);
+        const Mesh& coarse = Mesh::Coarse(kind);
+        EXPECT_LE(coarse.indices().size() * 2, fine.indices().size());
+        const Vector3 a = bounds(fine), b = bounds(coarse);
+        EXPECT_NEAR(a.x, b.x, 1e-5f);
+        EXPECT_NEAR(a.y, b.y, 1e-5f);
+        EXPECT_NEAR(a.z, b.z, 1e-5f);
+    }
+    EXPECT_EQ(Mesh::Coarse(PrimitiveMesh::Cube).indices(),
+              Mesh::Builtin(PrimitiveMesh::Cube).indices());
+}
+
 TEST(BuiltinMeshes, ConvexShapesFaceOutwardAndHaveTheirDocumentedSize) {
     for (const Shape& s : {Shape{PrimitiveMesh::Cube, {0.5f, 0.5f, 0.5f}},
                            Shape{PrimitiveMesh::Cylinder, {0.5f, 1.0f, 0.5f}},

@@ -54,13 +54,13 @@ class Rendering : public OffscreenContext,
     }
 
     // A camera 10 above the origin looking straight down (+z at the top of the picture), and
-    // light that leaves every surface exactly its material colour.
+    // light that leaves every surface exactly its material colour (nor dims it with depth).
     void BuildFlatView(const std::string& objects) {
         auto result = Build(R"({"name": "view", "children": [
             {"name": "cam", "position": [0, 10, 0], "rotation": [90, 0, 0],
              "components": [{"type": "Camera", "fieldOfView": 90}]},
             {"name": "light", "components": [{"type": "Light", "intensity": 0,
-              "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1]}]}
+              "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1], "depthShade": 0}]}
             )" + objects + "]}");
         ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
     }
@@ -127,7 +127,8 @@ TEST_P(Rendering, EveryMeshLightsAFaceTurnedUpAlike) {
         {"name": "cam", "position": [0, 10, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 90}]},
         {"name": "light", "rotation": [60, 0, 0], "components": [{"type": "Light",
-          "intensity": 0.8, "ambientColor": [0.2, 0.2, 0.2], "groundColor": [0, 0, 0]}]})" +
+          "intensity": 0.8, "ambientColor": [0.2, 0.2, 0.2], "groundColor": [0, 0, 0],
+          "depthShade": 0}]})" +
                         Piece("plane", "[0, 0, 0]", "[10, 1, 10]", grey) +
                         Piece("cube", "[3, 1, 4]", "[2, 0.5, 3]", grey) +
                         Piece("sphere", "[-3, 1, 4]", "[2, 2, 2]", grey) +
@@ -144,10 +145,38 @@ TEST_P(Rendering, EveryMeshLightsAFaceTurnedUpAlike) {
     }
 }
 
-// Multisampling blends the pixels a diagonal edge crosses and changes no other.
-TEST_P(Rendering, MultisamplingSmoothsEdgesAndNothingElse) {
+// The light dims with depth, from a little short of where the view meets the ground to half
+// again as far, by the light's depthShade: a white ground seen at a slant is white at the
+// bottom of the picture and darker at the top; with no shade it is white throughout.
+TEST_P(Rendering, TheLightDimsWithDepth) {
+    for (float shade : {0.5f, 0.0f}) {
+        SCOPED_TRACE(shade);
+        scene().Clear();
+        frame = {};
+        auto result =
+            Build(R"({"name": "view", "children": [
+            {"name": "cam", "position": [0, 10, -10], "rotation": [45, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 90}]},
+            {"name": "light", "components": [{"type": "Light", "intensity": 0,
+              "ambientColor": [1, 1, 1], "groundColor": [1, 1, 1], "depthShade": )" +
+                  std::to_string(shade) + "}]}" +
+                  Piece("plane", "[0, 0, 20]", "[10, 1, 10]", R"({"color": [1, 1, 1]})") + "]}");
+        ASSERT_TRUE(result.ok()) << engine::JoinErrors(result.errors);
+        Step();
+        ExpectColor(Pixel(45, 2), {255, 255, 255}, 6);
+        if (shade > 0) {
+            EXPECT_NEAR(Pixel(45, 120)[0], 255 * (1 - shade), 10) << "past the dimming's end";
+        } else {
+            ExpectColor(Pixel(45, 120), {255, 255, 255});
+        }
+    }
+}
+
+// Edges are smoothed, by multisampling where it is on and by the outline strips where it is
+// off: the pixels a slanting edge crosses are blended, and no other pixel changes.
+TEST_P(Rendering, EdgesAreSmoothedWithOrWithoutMultisamplingAndNothingElse) {
     BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [0, 0, 1]})") +
-                  R"(, {"name": "diamond", "position": [0, 1, 0], "rotation": [0, 45, 0],
+                  R"(, {"name": "diamond", "position": [0, 1, 0], "rotation": [0, 30, 0],
                         "scale": [4, 2, 4], "components": [{"type": "MeshRenderer",
                         "mesh": "cube", "material": {"color": [1, 0, 0]}}]})");
     auto blended = [&] {
@@ -164,13 +193,79 @@ TEST_P(Rendering, MultisamplingSmoothsEdgesAndNothingElse) {
     };
     renderer->SetMultisampling(0);
     EXPECT_EQ(renderer->multisampling(), 0);
-    EXPECT_EQ(blended(), 0);
+    EXPECT_GT(blended(), 40);  // the square's four edges, slanting across the pixels
+    EXPECT_LT(blended(), 300);
+    ExpectColor(Pixel(45, 80), {255, 0, 0});
+    ExpectColor(Pixel(3, 3), {0, 0, 255});
     renderer->SetMultisampling(engine::Renderer::GPU_SAMPLES);
     if (renderer->multisampling() == 0)
         GTEST_SKIP() << "this GL offers no multisampling";
-    EXPECT_GT(blended(), 40);  // the square's four edges, 45 degrees across the pixels
+    EXPECT_GT(blended(), 40);
     ExpectColor(Pixel(45, 80), {255, 0, 0});
     ExpectColor(Pixel(3, 3), {0, 0, 255});
+}
+
+// An emblem is painted on the face turned up, in its own colour, over the material's: a disc 64
+// pixels across seen from straight above, a pixel (in the disc's own units) each emblem covers
+// and one it leaves in the disc's colour.
+TEST_P(Rendering, EmblemsPaintTheirShapeOnTheTopFace) {
+    struct Case {
+        const char* emblem;
+        int count;
+        Vector2 inside, outside;
+    };
+    const Case cases[] = {
+        {"Stars", 1, {0, 0}, {0.3f, 0.3f}},
+        {"Stars", 3, {0.29f, -0.07f}, {0, -0.3f}},
+        {"Flag", 1, {-0.2f, -0.25f}, {0.1f, -0.2f}},
+        {"Spiral", 1, {0.225f, 0}, {0.15f, 0}},
+        {"Frame", 1, {0.36f, 0}, {0, 0}},
+        {"Rim", 1, {0, 0.43f}, {0, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.emblem) + " " + std::to_string(c.count));
+        scene().Clear();
+        frame = {};
+        BuildFlatView(Piece("cylinder", "[0, 0, 0]", "[8, 0.01, 8]",
+                            R"({"color": [1, 0, 0], "emblem": ")" + std::string(c.emblem) +
+                                R"(", "emblemCount": )" + std::to_string(c.count) +
+                                R"(, "emblemColor": [1, 1, 1]})"));
+        Step();
+        // 10 below the camera: 8 pixels a unit, the disc's 8 units 64 pixels.
+        const auto at = [&](Vector2 p) {
+            return Pixel(45 + static_cast<int>(std::lround(64 * p.x)),
+                         80 + static_cast<int>(std::lround(64 * p.y)));
+        };
+        ExpectColor(at(c.inside), {255, 255, 255}, 8);
+        ExpectColor(at(c.outside), {255, 0, 0}, 8);
+    }
+}
+
+// A mesh that casts a shadow darkens the ground beside it, away from the light (here a light
+// along +z, kept at least as steep as one rising 1 in 2: the shadow runs up the picture), and
+// nowhere else; without the flag the ground keeps its colour.
+TEST_P(Rendering, ShadowsDarkenTheGroundAwayFromTheLight) {
+    for (bool casts : {true, false}) {
+        SCOPED_TRACE(casts ? "casting" : "not casting");
+        scene().Clear();
+        frame = {};
+        BuildFlatView(Piece("plane", "[0, 0, 0]", "[10, 1, 10]", R"({"color": [1, 1, 1]})") +
+                      R"(, {"name": "block", "position": [0, 1, 0], "scale": [2, 2, 2],
+                            "components": [{"type": "MeshRenderer", "mesh": "cube",
+                            "castShadow": )" +
+                      std::string(casts ? "true" : "false") +
+                      R"(, "material": {"color": [1, 0, 0]}}]})");
+        Step();
+        const Rgb behind = Pixel(45, 100);             // 2.5 up the ground from the block's centre
+        ExpectColor(Pixel(45, 55), {255, 255, 255});   // on the light's side
+        ExpectColor(Pixel(10, 100), {255, 255, 255});  // well aside
+        if (casts) {
+            EXPECT_LT(behind[0], 215);
+            EXPECT_NEAR(behind[0], behind[1], 6) << "a shadow is grey";
+        } else {
+            ExpectColor(behind, {255, 255, 255});
+        }
+    }
 }
 
 struct FixedOverlay : engine::SceneSystem, engine::IOverlaySource {
@@ -258,6 +353,22 @@ TEST_P(Rendering, EveryOverlayShapeDrawsItsOwnOutline) {
         };
         ExpectColor(at(c.inside), {255, 255, 255});
         ExpectColor(at(c.outside), {0, 0, 0});
+    }
+}
+
+// A circle fills its quad: where its outline falls just short of a pixel centre, that pixel
+// still takes its share of the smoothed edge, on the right and at the top as on the left and at
+// the bottom (a radius of 20 about (40.3, 80.3): the outline crosses pixels 20, 60 and 100
+// three tenths of the way in).
+TEST_P(Rendering, CirclesSmoothTheirEdgeAllRound) {
+    auto& overlay = scene().AddSystem<FixedOverlay>();
+    overlay.items = {Item(Shape2D::Circle, {20.3f, 60.3f}, {60.3f, 100.3f}, Color::White())};
+    Step();
+    for (const auto& [what, x, y, share] :
+         {std::tuple{"left", 20, 80, 0.7f}, std::tuple{"right", 60, 80, 0.3f},
+          std::tuple{"bottom", 40, 60, 0.7f}, std::tuple{"top", 40, 100, 0.3f}}) {
+        SCOPED_TRACE(what);
+        EXPECT_NEAR(Pixel(x, y)[0], 255 * share, 40);
     }
 }
 

@@ -167,6 +167,27 @@ Buffer BreakWall() {
     return b;
 }
 
+// The flick: the snap of a finger on the disc's rim, then the short rush of the disc leaving.
+Buffer Flick() {
+    Buffer b(0.3, false);
+    engine::RandomSource random(15);
+    b.AddNoise(0.0, 0.012, 0.7, 0.003, 0.85, random);  // the snap
+    b.AddTone(0.0, {.frequency = 900,
+                    .endFrequency = 520,
+                    .attack = 0.001,
+                    .decay = 0.018,
+                    .duration = 0.05,
+                    .gain = 0.45});
+    b.AddNoise(0.01, 0.22, 0.35, 0.07, 0.35, random);  // the rush
+    b.AddTone(0.005, {.frequency = 240,
+                      .endFrequency = 140,
+                      .attack = 0.004,
+                      .decay = 0.06,
+                      .duration = 0.16,
+                      .gain = 0.3});
+    return b;
+}
+
 struct Bar {
     int bass;
     std::vector<int> chord;
@@ -271,6 +292,7 @@ std::optional<Buffer> MakeSound(const std::string& name) {
         {"GetKey", GetKey},
         {"Dead", Dead},
         {"BreakWall", BreakWall},
+        {"Flick", Flick},
         {"Title", Title},
         {"Game", Game},
     };

@@ -1,5 +1,6 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/Transform.h"
 #include "engine/render/EnabledList.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ void Light::OnEnable() {
 
 void Light::OnDisable() {
     EnabledList<Light>::Remove(*this);
+}
+
+Vector3 Light::ToLight(const Light* light) {
+    return light ? -light->transform().forward() : math::Normalized(Vector3(-0.35f, 0.85f, -0.4f));
 }
 
 }  // namespace engine

@@ -80,10 +80,12 @@ Mesh MakeCube() {
 }
 
 constexpr int ROUND_SEGMENTS = 40;
+// Small on the screen, a quarter of the triangles show the same outline to a fraction of a pixel.
+constexpr int COARSE_SEGMENTS = 20;
 
-Mesh MakeCylinder() {
+Mesh MakeCylinder(int segments) {
     Mesh mesh;
-    AddSurface(mesh, ROUND_SEGMENTS, 1, [](float u, float v) {
+    AddSurface(mesh, segments, 1, [](float u, float v) {
         float a = u * 2.0f * math::PI;
         Vector3 n(std::cos(a), 0.0f, std::sin(a));
         return MeshVertex{Vector3(n.x * 0.5f, v * 2.0f - 1.0f, n.z * 0.5f), n};
@@ -92,19 +94,20 @@ Mesh MakeCylinder() {
         Vector3 n(0.0f, side, 0.0f);
         std::uint32_t centre = mesh.AddVertex(n, n);
         std::uint32_t first = centre + 1;
-        for (int i = 0; i < ROUND_SEGMENTS; ++i) {
-            float a = static_cast<float>(i) / ROUND_SEGMENTS * 2.0f * math::PI;
+        for (int i = 0; i < segments; ++i) {
+            float a = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * math::PI;
             mesh.AddVertex(Vector3(0.5f * std::cos(a), side, 0.5f * std::sin(a)), n);
         }
-        for (std::uint32_t i = 0; i < ROUND_SEGMENTS; ++i)
-            mesh.AddTriangle(centre, first + i, first + (i + 1) % ROUND_SEGMENTS);
+        const auto count = static_cast<std::uint32_t>(segments);
+        for (std::uint32_t i = 0; i < count; ++i)
+            mesh.AddTriangle(centre, first + i, first + (i + 1) % count);
     }
     return mesh;
 }
 
-Mesh MakeSphere() {
+Mesh MakeSphere(int segments) {
     Mesh mesh;
-    AddSurface(mesh, ROUND_SEGMENTS, ROUND_SEGMENTS / 2, [](float u, float v) {
+    AddSurface(mesh, segments, segments / 2, [](float u, float v) {
         float a = u * 2.0f * math::PI;
         float b = v * math::PI;
         Vector3 n(std::sin(b) * std::cos(a), -std::cos(b), std::sin(b) * std::sin(a));
@@ -120,11 +123,12 @@ Mesh MakePlane() {
     return mesh;
 }
 
-Mesh MakeRing() {
+// `tubeSegments` a multiple of four, so that the tube's top and sides are vertices.
+Mesh MakeRing(int segments, int tubeSegments) {
     constexpr float TUBE = 0.05f;
     constexpr float CENTRE = 0.5f - TUBE;
     Mesh mesh;
-    AddSurface(mesh, ROUND_SEGMENTS * 2, 12, [](float u, float v) {
+    AddSurface(mesh, segments * 2, tubeSegments, [](float u, float v) {
         float a = u * 2.0f * math::PI;
         float b = v * 2.0f * math::PI;
         Vector3 around(std::cos(a), 0.0f, std::sin(a));
@@ -137,8 +141,16 @@ Mesh MakeRing() {
 }  // namespace
 
 const Mesh& Mesh::Builtin(PrimitiveMesh kind) {
-    static const std::array<Mesh, 5> meshes = {MakeCube(), MakeCylinder(), MakeSphere(),
-                                               MakePlane(), MakeRing()};
+    static const std::array<Mesh, PRIMITIVE_MESHES> meshes = {
+        MakeCube(), MakeCylinder(ROUND_SEGMENTS), MakeSphere(ROUND_SEGMENTS), MakePlane(),
+        MakeRing(ROUND_SEGMENTS, 12)};
+    return meshes[static_cast<std::size_t>(kind)];
+}
+
+const Mesh& Mesh::Coarse(PrimitiveMesh kind) {
+    static const std::array<Mesh, PRIMITIVE_MESHES> meshes = {
+        MakeCube(), MakeCylinder(COARSE_SEGMENTS), MakeSphere(COARSE_SEGMENTS), MakePlane(),
+        MakeRing(COARSE_SEGMENTS, 8)};
     return meshes[static_cast<std::size_t>(kind)];
 }
 

@@ -31,6 +31,9 @@ class Mesh {
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
     static const Mesh& Builtin(PrimitiveMesh kind);
+    // The same shape with a quarter of the triangles of a round one (half the segments each way),
+    // for where it is small on the screen; a flat-faced one as it is.
+    static const Mesh& Coarse(PrimitiveMesh kind);
 
   private:
     std::vector<MeshVertex> vertices_;

@@ -24,6 +24,9 @@ class MeshRenderer : public Component {
 
     // The authored "material" field: a fresh material with these values.
     const Material& materialValues() const { return *material_; }
+
+    // Lays a soft shadow on the ground it stands on (the plane of its lowest point).
+    bool castShadow = false;
     void SetMaterialValues(const Material& values);
 
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -9,6 +10,7 @@ namespace engine {
 
 // The built-in meshes a MeshRenderer can draw, by the names designers write.
 enum class PrimitiveMesh { Cube, Cylinder, Sphere, Plane, Ring };
+inline constexpr std::size_t PRIMITIVE_MESHES = 5;
 
 template <>
 struct EnumNames<PrimitiveMesh> {

@@ -13,7 +13,8 @@ void RegisterRenderComponents() {
     auto& registry = ComponentRegistry::Instance();
     registry.Register<MeshRenderer>("MeshRenderer")
         .Property("mesh", &MeshRenderer::mesh, &MeshRenderer::SetMesh)
-        .Property("material", &MeshRenderer::materialValues, &MeshRenderer::SetMaterialValues);
+        .Property("material", &MeshRenderer::materialValues, &MeshRenderer::SetMaterialValues)
+        .Field("castShadow", &MeshRenderer::castShadow);
     registry.Register<LineRenderer>("LineRenderer")
         .Field("positions", &LineRenderer::positions)
         .Field("startColor", &LineRenderer::startColor)
@@ -50,7 +51,10 @@ void RegisterRenderComponents() {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("ambientColor", &Light::ambientColor)
-        .Field("groundColor", &Light::groundColor);
+        .Field("groundColor", &Light::groundColor)
+        .Field("depthShade", &Light::depthShade)
+        .Field("depthStart", &Light::depthStart)
+        .Field("depthEnd", &Light::depthEnd);
 }
 
 }  // namespace engine

@@ -13,9 +13,11 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/detail/BillboardPass.h"
 #include "engine/render/detail/FrameSignature.h"
+#include "engine/render/detail/EdgeFringePass.h"
 #include "engine/render/detail/FrameTarget.h"
 #include "engine/render/detail/MeshPass.h"
 #include "engine/render/detail/OverlayPass.h"
+#include "engine/render/detail/ShadowPass.h"
 
 namespace engine {
 
@@ -45,9 +47,12 @@ Renderer::Renderer(RenderContext& context)
     : context_(context),
       frame_(std::make_unique<FrameTarget>(context.gles(), SoftwareRasterizer() ? 0 : GPU_SAMPLES)),
       meshes_(std::make_unique<MeshPass>(context.gles())),
+      shadows_(std::make_unique<ShadowPass>(context.gles())),
+      fringes_(std::make_unique<EdgeFringePass>(context.gles())),
       billboards_(std::make_unique<BillboardPass>(context.gles())),
       overlayPass_(std::make_unique<OverlayPass>(context.gles())) {
-    for (const std::string* e : {&meshes_->error(), &billboards_->error(), &overlayPass_->error()})
+    for (const std::string* e : {&meshes_->error(), &shadows_->error(), &fringes_->error(),
+                                 &billboards_->error(), &overlayPass_->error()})
         error_ += *e;
     if (!ready())
         Log::Error("renderer: " + error_);
@@ -98,7 +103,12 @@ void Renderer::Draw(Scene& scene) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
-        meshes_->Draw(*camera, light, meshList_);
+        meshes_->DrawOpaque(*camera, light, meshList_);
+        shadows_->Draw(*camera, light, meshList_);
+        // Multisampling smooths the edges where it is on.
+        if (frame_->samples() == 0)
+            fringes_->Draw(*camera, light, meshList_, frame_->width(), frame_->height());
+        meshes_->DrawTransparent();
         billboards_->Draw(*camera);
     }
     overlayPass_->Draw(overlay_, frame_->width(), frame_->height());
@@ -127,11 +137,16 @@ bool Renderer::SameAsLastDrawn(const Camera* camera, const Light* light) {
             s.Add(light->color * light->intensity);
             s.Add(light->ambientColor);
             s.Add(light->groundColor);
+            s.Add(Vector3(light->depthShade, light->depthStart, light->depthEnd));
         }
         for (const MeshRenderer* r : meshList_) {
             s.Add(static_cast<std::uint64_t>(r->mesh()));
             s.Add(static_cast<std::uint64_t>(r->sharedMaterial()->transparent));
             s.Add(r->sharedMaterial()->color);
+            s.Add(static_cast<std::uint64_t>(r->sharedMaterial()->emblem));
+            s.Add(static_cast<std::uint64_t>(r->sharedMaterial()->emblemCount));
+            s.Add(r->sharedMaterial()->emblemColor);
+            s.Add(static_cast<std::uint64_t>(r->castShadow));
             s.Add(r->transform().localToWorldMatrix());
         }
         for (const ColorVertex& v : billboards_->vertices())

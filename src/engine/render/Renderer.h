@@ -13,6 +13,8 @@ namespace engine {
 class RenderContext;
 class FrameTarget;
 class MeshPass;
+class ShadowPass;
+class EdgeFringePass;
 class BillboardPass;
 class OverlayPass;
 class MeshRenderer;
@@ -22,9 +24,11 @@ class FrameSignature;
 class Camera;
 class Light;
 
-// Draws the scene through its main camera into a frame the size of engine::Screen: meshes,
-// then lines and particles, then the 2D lists of every overlay source system on top, and hands
-// the frame to the context to show. Needs its context current for its whole life.
+// Draws the scene through its main camera into a frame the size of engine::Screen: opaque
+// meshes, the shadows on them, their outlines smoothed where multisampling is off, transparent
+// meshes, then lines and particles, then the 2D lists of
+// every overlay source system on top, and hands the frame to the context to show. Needs its context
+// current for its whole life.
 class Renderer : public SceneSystem {
   public:
     explicit Renderer(RenderContext& context);
@@ -65,6 +69,8 @@ class Renderer : public SceneSystem {
     RenderContext& context_;
     std::unique_ptr<FrameTarget> frame_;
     std::unique_ptr<MeshPass> meshes_;
+    std::unique_ptr<ShadowPass> shadows_;
+    std::unique_ptr<EdgeFringePass> fringes_;
     std::unique_ptr<BillboardPass> billboards_;
     std::unique_ptr<OverlayPass> overlayPass_;
     DrawList2D overlay_;

@@ -1,5 +1,7 @@
 #include "game/audio/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -109,7 +111,7 @@ engine::Routine AudioManager::BackgroundMusicTransition(engine::AudioClipPtr cli
 
 // With the sound off, a sound effect stops the music too (the track asked for is kept for
 // when the sound comes back on).
-void AudioManager::PlaySoundEffect(SoundEffect effect) {
+void AudioManager::PlaySoundEffect(SoundEffect effect, float loudness) {
     if (!SoundOn()) {
         Silence();
         return;
@@ -119,7 +121,8 @@ void AudioManager::PlaySoundEffect(SoundEffect effect) {
     const AudioLoader::SoundEffectType* entry = AudioLoader::GetSoundEffect(effect);
     if (!source || !entry || source->volume() <= 0.0f)
         return;
-    source->PlayOneShot(entry->Clip(), entry->Volume() / source->volume());
+    source->PlayOneShot(entry->Clip(),
+                        entry->Volume() * std::clamp(loudness, 0.0f, 1.0f) / source->volume());
 }
 
 }  // namespace controller

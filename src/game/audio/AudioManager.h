@@ -35,7 +35,9 @@ class AudioManager : public engine::Component {
     void PlayBackgroundMusic(BGM music);
     void PlayBackgroundMusic(int music) { PlayBackgroundMusic(static_cast<BGM>(music)); }
     void StopBackgroundMusic();
-    void PlaySoundEffect(SoundEffect effect);
+    void PlaySoundEffect(SoundEffect effect) { PlaySoundEffect(effect, 1.0f); }
+    // The effect at `loudness` (0..1) of its catalogue volume: a soft shot sounds soft.
+    void PlaySoundEffect(SoundEffect effect, float loudness);
     void PlaySoundEffect(int effect) { PlaySoundEffect(static_cast<SoundEffect>(effect)); }
 
     // Fades the music out, swaps the clip and fades it in, `time` seconds each way.

@@ -10,17 +10,19 @@ namespace interaction {
 namespace {
 
 // In the end point's own space: its disc is 1 across and 2 high, flattened by its object's
-// scale. Dark marks read on every chapter's end-point colours.
-constexpr float MARK_SPACING = 0.3f;
+// scale. Small dark marks near its lower edge, below the large stars its material carries:
+// they read on every chapter's end-point colours.
+constexpr float MARK_SPACING = 0.12f;
 constexpr float MARK_TOP = 1.0f;
-const engine::Vector3 BAR_SCALE{0.24f, 1.5f, 0.06f};
+constexpr float MARK_ROW = -0.38f;
+const engine::Vector3 BAR_SCALE{0.09f, 1.5f, 0.025f};
 const engine::Color MARK_COLOR{0.1f, 0.1f, 0.14f, 1.0f};
 
 // A six-pointed star: three bars crossing at the centre.
 void AddStar(engine::Scene& scene, engine::Transform& parent, float x) {
     for (float angle : {0.0f, 60.0f, 120.0f}) {
         engine::GameObject& bar = scene.CreateGameObject("StarBar", &parent);
-        bar.transform().SetLocalPosition({x, MARK_TOP, 0});
+        bar.transform().SetLocalPosition({x, MARK_TOP, MARK_ROW});
         bar.transform().SetLocalEulerAngles({0, angle, 0});
         bar.transform().SetLocalScale(BAR_SCALE);
         auto& renderer = bar.AddComponent<engine::MeshRenderer>();

@@ -13,9 +13,9 @@
 
 namespace interaction {
 
-// A goal: a main carrom resting above it wins its stars. It turns paler while occupied. With the
-// player's shape cues on, it carries one, two or three star marks, so its worth does not rest on
-// colour alone.
+// A goal: a main carrom resting above it wins its stars. It turns paler while occupied. Its
+// template paints its stars large on it; with the player's shape cues on, it also carries one,
+// two or three small star marks by its edge.
 class Endpoint : public engine::Component, public IGoal {
   public:
     enum class Star { One = 0, Two = 1, Three = 2 };

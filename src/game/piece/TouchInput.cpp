@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/AudioManager.h"
 #include "game/game_flow/GameCarromManager.h"
 #include "game/game_flow/GameManager.h"
 #include "game/piece/CameraManager.h"
@@ -138,6 +139,9 @@ void TouchInput::EndDrag(const Vector3& clickPosition) {
             Player* piece = carrom->GetComponentInChildren<Player>(true);
             if (Movement* motion = piece ? piece->movement.get() : nullptr)
                 motion->MarkShot();
+            // Louder the harder the shot, and never too soft to hear.
+            if (auto* audio = controller::AudioManager::Instance())
+                audio->PlaySoundEffect(SoundEffect::Flick, 0.35f + 0.65f * enddrag_rate);
         }
         controller::GameCarromManager::UseMove();
         movementEnabled = controller::GameCarromManager::moveLeft > 0;

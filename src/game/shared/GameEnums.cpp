@@ -21,7 +21,7 @@ static_assert(Covers(engine::EnumNames<Page>::values) &&
               std::size(engine::EnumNames<Page>::values) == 14);
 static_assert(Covers(engine::EnumNames<Popup>::values));
 static_assert(Covers(engine::EnumNames<SoundEffect>::values) &&
-              std::size(engine::EnumNames<SoundEffect>::values) == 12);
+              std::size(engine::EnumNames<SoundEffect>::values) == 13);
 static_assert(Covers(engine::EnumNames<BGM>::values) &&
               std::size(engine::EnumNames<BGM>::values) == 2);
 static_assert(Covers(engine::EnumNames<Effect>::values) &&

@@ -49,6 +49,7 @@ enum class SoundEffect {
     GetKey = 9,
     Dead = 10,
     BreakWall = 11,
+    Flick = 12,  // a shot leaving the finger
 };
 enum class BGM { Title = 0, Game = 1 };
 enum class Effect {
@@ -104,7 +105,8 @@ struct engine::EnumNames<SoundEffect> {
         {"Lose", SoundEffect::Lose},           {"Click", SoundEffect::Click},
         {"Toggle", SoundEffect::Toggle},       {"Hit", SoundEffect::Hit},
         {"GetCoin", SoundEffect::GetCoin},     {"GetKey", SoundEffect::GetKey},
-        {"Dead", SoundEffect::Dead},           {"BreakWall", SoundEffect::BreakWall}};
+        {"Dead", SoundEffect::Dead},           {"BreakWall", SoundEffect::BreakWall},
+        {"Flick", SoundEffect::Flick}};
 };
 template <>
 struct engine::EnumNames<BGM> {

@@ -54,8 +54,8 @@ OverlayPass::OverlayPass(bool gles)
                                {4, 2, offsetof(Vertex, uv)}}) {
     for (std::size_t shape = 0; shape < SHAPES; ++shape) {
         std::string error;
-        const std::string fragment =
-            "#define SHAPE " + std::to_string(shape) + "\n" + shaders::OVERLAY_FRAGMENT;
+        const std::string fragment = "#define SHAPE " + std::to_string(shape) + "\n" +
+                                     shaders::SHAPE_DISTANCES + shaders::OVERLAY_FRAGMENT;
         Program& p = programs_[shape];
         p.program = ShaderProgram::Build(shaders::OVERLAY_VERTEX, fragment, gles, error);
         if (!p.program) {
@@ -116,21 +116,32 @@ void OverlayPass::Draw(const DrawList2D& list, int width, int height) {
 
 void OverlayPass::AppendItem(const DrawItem2D& item) {
     const Vector2* c = item.corners;
-    const float halfWidth = 0.5f * glm::length(c[1] - c[0]);
-    const float halfHeight = 0.5f * glm::length(c[3] - c[0]);
+    const Vector2 across = c[1] - c[0], up = c[3] - c[0];
+    const float halfWidth = 0.5f * glm::length(across);
+    const float halfHeight = 0.5f * glm::length(up);
     float parameter = 0.0f;
     if (item.shape == Shape2D::RoundedRectangle)
         parameter = item.cornerRadius;
     else if (item.shape == Shape2D::Ring)
         parameter = item.thickness > 0.0f ? item.thickness : 0.2f * std::min(halfWidth, halfHeight);
     const Vector3 shape(halfWidth, halfHeight, parameter);
-    const Vector2 local[4] = {{-halfWidth, -halfHeight},
-                              {halfWidth, -halfHeight},
-                              {halfWidth, halfHeight},
-                              {-halfWidth, halfHeight}};
+    // A shape's smoothed edge reaches half a pixel beyond its outline, so its quad grows by a
+    // pixel on every side: without that a shape that fills its quad (a circle) loses the
+    // outer half of its edge where the outline falls just inside a pixel centre. A bitmap is
+    // drawn as it is.
+    const float grow = item.shape == Shape2D::Bitmap || halfWidth <= 0.0f || halfHeight <= 0.0f
+                           ? 0.0f
+                           : EDGE_MARGIN;
+    const Vector2 dx = grow > 0.0f ? across / (2.0f * halfWidth) * grow : Vector2(0.0f);
+    const Vector2 dy = grow > 0.0f ? up / (2.0f * halfHeight) * grow : Vector2(0.0f);
+    const Vector2 position[4] = {c[0] - dx - dy, c[1] + dx - dy, c[2] + dx + dy, c[3] - dx + dy};
+    const float x = halfWidth + grow, y = halfHeight + grow;
+    const Vector2 local[4] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
     // Bitmap rows are stored top first: the upper corners sample row 0.
     const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    auto vertex = [&](int k) { return Vertex{c[k], item.colors[k], local[k], shape, uv[k]}; };
+    auto vertex = [&](int k) {
+        return Vertex{position[k], item.colors[k], local[k], shape, uv[k]};
+    };
     vertices_.insert(vertices_.end(),
                      {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)});
 }

@@ -34,6 +34,7 @@ class OverlayPass {
 
   private:
     static constexpr std::size_t SHAPES = static_cast<std::size_t>(Shape2D::Bitmap) + 1;
+    static constexpr float EDGE_MARGIN = 1.0f;  // pixels every shape's quad grows by
 
     struct Vertex {
         Vector2 position;
