@@ -26,7 +26,7 @@ class LevelIntroRun : public MainLevelFixture {
   protected:
     // The tip as the state dump reads it: what the player reads on the play page.
     std::string Tip() {
-        engine::Json dump = game::ScreenDump();
+        engine::Json dump = game::ScreenDump(scene());
         EXPECT_EQ(dump["page"], "Play");
         for (const engine::Json& label : dump["labels"]) {
             if (label["path"] == TIP)

@@ -179,15 +179,40 @@ TEST_F(Pages, SetupIgnoresSpareCaptionsAndRefusesMissingOnes) {
 
 TEST_F(Pages, TheDumpReadsWhatIsShownAndWhatCanBePressed) {
     BuildPages();
-    EXPECT_EQ(game::ScreenDump()["page"], nullptr);
+    EXPECT_EQ(game::ScreenDump(scene())["page"], nullptr);
     pages().ShowPage(Page::Chapter);
     pages().Popup(Popup::Normal, "Buy a life?", {"YES"}, {[] {}});
-    EXPECT_EQ(game::ScreenDump(), engine::Json::parse(R"({
+    Step(30, DT);
+    engine::Json dump = game::ScreenDump(scene());
+    engine::Json rects;
+    for (auto* list : {&dump["labels"], &dump["buttons"]}) {
+        for (engine::Json& entry : *list) {
+            rects[entry["path"].get<std::string>()] = entry["rect"];
+            entry.erase("rect");
+        }
+    }
+    EXPECT_EQ(dump, engine::Json::parse(R"({
         "page": "Chapter",
         "popup": {"shown": true, "name": "Normal", "title": "Buy a life?", "captions": ["YES"]},
         "labels": [{"path": "UI/Canvas/Popup/Title", "text": "Buy a life?"},
                    {"path": "UI/Canvas/Popup/Ok/Caption", "text": "YES"}],
         "buttons": [{"path": "UI/Canvas/Popup/Ok", "caption": "YES", "interactable": true}]})"));
+
+    // Screen pixels from the lower-left at 540x960 (half the reference size): the button's
+    // 100-unit box at the centre, its caption's glyphs (20 px high) inside it, centred.
+    EXPECT_EQ(rects["UI/Canvas/Popup/Ok"], engine::Json::parse("[245, 455, 50, 50]"));
+    const engine::Json& caption = rects["UI/Canvas/Popup/Ok/Caption"];
+    float x = caption[0], y = caption[1], w = caption[2], h = caption[3];
+    EXPECT_GT(w, 20);
+    EXPECT_LT(w, 50);
+    EXPECT_GT(h, 8);
+    EXPECT_LE(h, 24);
+    EXPECT_NEAR(x + w / 2, 270, 1.5);
+    EXPECT_NEAR(y + h / 2, 480, 3);
+    // The title wraps in its 50-pixel box: several lines, none wider than the box.
+    const engine::Json& title = rects["UI/Canvas/Popup/Title"];
+    EXPECT_LE(title[2].get<float>(), 50);
+    EXPECT_GT(title[3].get<float>(), 2 * h);
 }
 
 // A page asked for that is not catalogued, or a number that is no page: every page leaves

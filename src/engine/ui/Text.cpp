@@ -1,11 +1,31 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+
+// The pixels with any coverage: columns [left, right) and rows [top, bottom) of the bitmap.
+void FindInk(const Bitmap& bitmap, int& left, int& right, int& top, int& bottom) {
+    left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.rgba[(static_cast<std::size_t>(y) * bitmap.width + x) * 4 + 3] == 0)
+                continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right)
+        left = right = top = bottom = 0;
+}
+
+}  // namespace
 
 void Text::Refresh(const RectTransform& rectTransform, float pixelsPerUnit) {
     TextRasterizer::Request request{
@@ -16,21 +36,35 @@ void Text::Refresh(const RectTransform& rectTransform, float pixelsPerUnit) {
         return;
     bitmap_ = TextRasterizer::Render(request);
     rendered_ = std::move(request);
+    FindInk(*bitmap_, inkLeft_, inkRight_, inkTop_, inkBottom_);
 }
 
-void Text::Fill(DrawList2D& list, const RectTransform& rectTransform) {
+Rect Text::BitmapBox(const RectTransform& rectTransform, float& pixelsPerUnit) {
     // Rendered at the canvas's scale; an element's own scale stretches the bitmap.
     const Canvas* canvas = GetComponentInParent<Canvas>();
-    float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.0f;
+    pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.0f;
     Refresh(rectTransform, pixelsPerUnit);
-    if (bitmap_->width == 0 || bitmap_->height == 0)
-        return;
-
     const Rect& box = rectTransform.rect();
     Vector2 size = Vector2(bitmap_->width, bitmap_->height) / pixelsPerUnit;
     Vector2 fraction(HorizontalFraction(alignment), VerticalFraction(alignment));
     Vector2 low = box.min + (box.size() - size) * fraction;
-    DrawItem2D item = MakeItem(rectTransform, {low, low + size});
+    return {low, low + size};
+}
+
+Rect Text::DrawnBox(const RectTransform& rectTransform) {
+    float pixelsPerUnit = 1.0f;
+    Rect whole = BitmapBox(rectTransform, pixelsPerUnit);
+    Vector2 topLeft(whole.min.x, whole.max.y);
+    return {topLeft + Vector2(inkLeft_, -inkBottom_) / pixelsPerUnit,
+            topLeft + Vector2(inkRight_, -inkTop_) / pixelsPerUnit};
+}
+
+void Text::Fill(DrawList2D& list, const RectTransform& rectTransform) {
+    float pixelsPerUnit = 1.0f;
+    Rect drawn = BitmapBox(rectTransform, pixelsPerUnit);
+    if (bitmap_->width == 0 || bitmap_->height == 0)
+        return;
+    DrawItem2D item = MakeItem(rectTransform, drawn);
     // Whole pixels keep glyphs sharp when the quad is not rotated.
     if (item.corners[0].y == item.corners[1].y) {
         Vector2 snap = glm::round(item.corners[0]) - item.corners[0];

@@ -24,14 +24,23 @@ class Text : public Graphic {
 
     void Fill(DrawList2D& list, const RectTransform& rectTransform) override;
 
+    // The box of the glyphs as drawn, in the element's own space (the pivot at the origin), at
+    // the scale of its canvas: where the alignment puts the rendered lines inside (or beyond)
+    // the rectangle, trimmed to the pixels the glyphs cover. Empty for no text.
+    Rect DrawnBox(const RectTransform& rectTransform);
+
     // The bitmap as last rendered (nullptr before the first draw).
     const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }
     // Renders the bitmap for `pixelsPerUnit` screen pixels per canvas unit, if anything changed.
     void Refresh(const RectTransform& rectTransform, float pixelsPerUnit);
 
   private:
+    // The bitmap's place in the rectangle, refreshed for the canvas's scale.
+    Rect BitmapBox(const RectTransform& rectTransform, float& pixelsPerUnit);
+
     TextRasterizer::Request rendered_;
     std::shared_ptr<Bitmap> bitmap_;
+    int inkLeft_ = 0, inkRight_ = 0, inkTop_ = 0, inkBottom_ = 0;  // bitmap pixels, rows down
 };
 
 }  // namespace engine

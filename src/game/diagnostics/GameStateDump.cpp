@@ -241,7 +241,7 @@ Json CurrentCheckPoint() {
 
 }  // namespace
 
-Json GameStateDump(const engine::Scene& scene) {
+Json GameStateDump(engine::Scene& scene) {
     Json log = Json::array();
     for (const auto& line : engine::Log::Lines()) {
         log.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
@@ -282,7 +282,7 @@ Json GameStateDump(const engine::Scene& scene) {
     AddFeedbackState(dump);
     AddSwitchesDump(dump, scene);
     AddShopDump(dump, scene);
-    dump.update(ScreenDump());
+    dump.update(ScreenDump(scene));
     return dump;
 }
 

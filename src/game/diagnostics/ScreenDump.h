@@ -2,12 +2,18 @@
 
 #include "engine/data/Json.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 // What the player sees of the interface: `page` (the page shown, or arriving), `popup` (shown,
-// title, captions) and, for the shown page and popup, `labels` (path, text) and `buttons`
-// (path, caption, interactable), so a script can read what the player reads and press what the
-// player would press by its path.
-engine::Json ScreenDump();
+// title, captions) and, for the shown page and popup, `labels` (path, text, rect: the box of the
+// text as drawn) and `buttons` (path, caption, interactable, rect: the button's box), so a script
+// can read what the player reads and press what the player would press by its path. Rects are
+// [x, y, width, height] in screen pixels from the lower-left corner, y up; the interface is laid
+// out for the screen as it is before they are read.
+engine::Json ScreenDump(engine::Scene& scene);
 
 }  // namespace game
