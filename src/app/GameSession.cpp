@@ -125,13 +125,17 @@ int GameSession::Finish() {
         return 1;
     if (!options_.statePath.empty()) {
         std::ofstream out(options_.statePath);
-        out << game::GameStateDump(p.scene).dump(2) << '\n';
+        out << StateDump() << '\n';
         if (!out) {
             engine::Log::Error("cannot write the state dump to " + options_.statePath);
             return 1;
         }
     }
     return 0;
+}
+
+std::string GameSession::StateDump() const {
+    return game::GameStateDump(parts_->scene).dump(2);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/render/FrameLimits.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
@@ -100,7 +101,8 @@ void Presentation::Attach(engine::Scene& scene) {
     // with smooth edges, whatever they cost the rasterizer at hand.
     if (renderer_ && !window_)
         renderer_->SetMultisampling(engine::Renderer::GPU_SAMPLES);
-    if (window_)  // after the renderer: the frame is shown before the wait
+    // After the renderer: the frame is shown before the wait. A browser paces the frames itself.
+    if (window_ && !engine::FramesPacedByHost())
         scene.AddSystem<FramePacing>(window_->RefreshRate());
 }
 

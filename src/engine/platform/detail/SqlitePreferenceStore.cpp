@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/platform/detail/StoreFile.h"
+#include "engine/platform/detail/StoreFlush.h"
 
 namespace engine {
 
@@ -281,6 +282,7 @@ bool SqlitePreferenceStore::Save() {
     }
     changed_.clear();
     clearAll_ = false;
+    FlushCommittedStore(file_);
     return true;
 }
 
