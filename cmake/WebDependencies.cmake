@@ -34,7 +34,7 @@ set(BULLET_LIBRARIES
     "${WEB_LIB}/libBulletDynamics.a" "${WEB_LIB}/libBulletCollision.a" "${WEB_LIB}/libLinearMath.a")
 web_library(SDL2::SDL2 INCLUDE "${WEB_INCLUDE}/SDL2" LINK "${WEB_LIB}/libSDL2.a")
 web_library(PkgConfig::SDL2_TTF INCLUDE "${WEB_INCLUDE}/SDL2"
-            LINK "${WEB_LIB}/libSDL2_ttf.a" "${WEB_LIB}/libfreetype.a")
+            LINK "${WEB_LIB}/libSDL2_ttf.a" "${WEB_LIB}/libharfbuzz.a" "${WEB_LIB}/libfreetype.a")
 web_library(PkgConfig::SDL2_MIXER INCLUDE "${WEB_INCLUDE}/SDL2"
             LINK "${WEB_LIB}/libSDL2_mixer.a" "${WEB_LIB}/libvorbisfile.a" "${WEB_LIB}/libvorbis.a"
                  "${WEB_LIB}/libogg.a")
