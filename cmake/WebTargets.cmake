@@ -4,7 +4,13 @@
 set(WEB_COMMON_LINK
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
-set_target_properties(flickboard PROPERTIES SUFFIX ".js")
+# The page is served from one folder: the build's files beside web/'s.
+set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set_target_properties(flickboard PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR})
+add_custom_target(web_page ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${WEB_PAGE_DIR}
+  DEPENDS flickboard
+  COMMENT "Copying the page's shell beside the game")
 file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-functions.rsp
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
 file(GLOB ENGINE_WEB_JS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/*/Web*.js)
@@ -12,7 +18,7 @@ set(FONT_DIR /usr/share/fonts/truetype/dejavu)  # fonts-dejavu-core, at the path
 target_link_options(flickboard PRIVATE ${WEB_COMMON_LINK}
   -sENVIRONMENT=web -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
   -lidbfs.js -sFORCE_FILESYSTEM=1
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=callMain,FS,UTF8ToString"
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=callMain,FS,ENV,UTF8ToString"
   "SHELL:-sEXPORTED_FUNCTIONS=_main,_flickboard_state"
   # SDL's audio resumes on the first touch with these; their names start with `$`, which a
   # response file keeps from the shell.
