@@ -102,3 +102,24 @@ test('a second tab waits for the first, which stops saving when the second takes
   assert.equal(kept.progress.Alpha.levels[0].stars, won.progress.Alpha.levels[0].stars);
   await context.close();
 });
+
+test('a repeat visit plays with the network off', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context);
+  // The service worker keeps the page's files once it runs the page.
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const cache = await caches.open('flickboard');
+    const wanted = ['flickboard.wasm', 'flickboard.data', 'flickboard.js', 'index.html'];
+    for (;;) {
+      const kept = await Promise.all(wanted.map((name) => cache.match(name)));
+      if (kept.every(Boolean)) return;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  });
+  await context.setOffline(true);
+  await page.reload();
+  const offline = await until(page, 'the main menu offline', (s) => s.page === 'Mainmenu');
+  assert.equal(offline.outcome, 'none');
+  await context.close();
+});
