@@ -1,37 +1,56 @@
 // The WebAssembly build's figures, side by side with the native build's:
-//  - replay speed: the same headless run (a scene's frames) in the native build and in the node
-//    build, frames per second each, start-up subtracted;
+//  - replay speed: the same headless replay in the native build and in the node build, frames
+//    per second each, start-up subtracted, and whether their state dumps agree;
 //  - download: the page's files, raw and compressed as scripts/serve-web serves them;
 //  - page load to the main menu's first frame, in headless Chromium at a phone's size, cold.
 //
 //   node bench/web/web-bench.mjs      (after scripts/build-web and the release build)
 import { execFileSync } from 'node:child_process';
-import { readFileSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { PHONE, ROOT, serve, launch, until } from '../../tests/web/browser.mjs';
 
 const NATIVE = [path.join(ROOT, 'build/release/src/app/flickboard')];
 const WEB = ['node', '--no-experimental-fetch', path.join(ROOT, 'build/web/src/app/flickboard-node.js')];
-const FRAMES = Number(process.env.BENCH_FRAMES || 20000);
+const ROUNDS = Number(process.env.BENCH_ROUNDS || 200);
 
-function seconds(command, frames) {
+// The first level won again and again: the built-in demo's winning flick, the win, REPLAY. Each
+// round is 428 frames of a shot rolling across the level, its win and the pages' transitions.
+const work = mkdtempSync(path.join(tmpdir(), 'web-bench-'));
+const script = path.join(work, 'rounds.json');
+const steps = [{ wait: 40 }];
+for (let i = 0; i < ROUNDS; ++i) {
+  steps.push({ drag: { from: [270, 480], to: [270, 440], frames: 8 } }, { wait: 360 },
+             { press: 'Screens/Win/Replay' }, { wait: 60 });
+}
+writeFileSync(script, JSON.stringify({ steps }));
+
+function run(command, args, dump) {
   const started = process.hrtime.bigint();
-  execFileSync(command[0], [...command.slice(1), '--headless', '--scene', 'data/scenes/objects.json',
-                            '--seed', '7', '--frames', String(frames)], { cwd: ROOT, stdio: 'ignore' });
+  execFileSync(command[0], [...command.slice(1), '--headless', '--level', 'Alpha/1', '--seed', '1',
+                            '--state', dump, ...args], { cwd: ROOT, stdio: 'ignore' });
   return Number(process.hrtime.bigint() - started) / 1e9;
 }
 
-function framesPerSecond(command) {
-  const startUp = Math.min(seconds(command, 1), seconds(command, 1));
-  const run = Math.min(seconds(command, FRAMES), seconds(command, FRAMES));
-  return FRAMES / (run - startUp);
+// Seconds of simulation: the best of three whole runs less the best of three start-ups.
+function simulate(command, name) {
+  const dump = path.join(work, `${name}.json`);
+  const best = (args) => Math.min(...[0, 1, 2].map(() => run(command, args, dump)));
+  const startUp = best(['--frames', '1']);
+  const whole = best(['--input', script]);
+  return { seconds: whole - startUp, dump: readFileSync(dump, 'utf8') };
 }
 
-const native = framesPerSecond(NATIVE);
-const web = framesPerSecond(WEB);
-console.log(`replay (data/scenes/objects.json, ${FRAMES} frames): native ${native.toFixed(0)} frames/s, ` +
-            `wasm ${web.toFixed(0)} frames/s: ${(web / native).toFixed(2)}x`);
+const native = simulate(NATIVE, 'native');
+const web = simulate(WEB, 'web');
+const frames = JSON.parse(native.dump).frame;
+console.log(`replay (${ROUNDS} wins of Alpha/1, ${frames} frames): native ${(frames / native.seconds).toFixed(0)} ` +
+            `frames/s, wasm (node) ${(frames / web.seconds).toFixed(0)} frames/s: ` +
+            `${(native.seconds / web.seconds).toFixed(2)}x native; ` +
+            `state dumps ${native.dump === web.dump ? 'identical' : 'DIFFERENT'}`);
+rmSync(work, { recursive: true });
 
 const page = path.join(ROOT, 'build/web/page');
 let raw = 0;
