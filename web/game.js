@@ -62,8 +62,6 @@
   // send only orientationchange, so it is passed on as one.
   window.addEventListener('orientationchange', () => window.dispatchEvent(new Event('resize')));
 
-  // Vibration, where the browser has it (the game's vibrator calls this).
-  page.vibrate = (pattern) => { if (navigator.vibrate) navigator.vibrate(pattern); };
 
   window.Module = {
     canvas,

@@ -14,7 +14,6 @@ class PageStore {
     this.module = null;
     this.closed = false;          // taken over by another tab: nothing more is written
     this.flushes = Promise.resolve();
-    this.pendingFlushes = 0;
     this.release = null;          // lets go of the lock
     this.channel = 'BroadcastChannel' in window ? new BroadcastChannel(PageStore.LOCK) : null;
   }
@@ -60,11 +59,9 @@ class PageStore {
   // Called by the game after each committed save: the copies run one after another.
   committed() {
     if (this.closed) return;
-    ++this.pendingFlushes;
     this.flushes = this.flushes
       .then(() => this.sync(false))
-      .catch((error) => console.error('the save could not be kept in the browser:', error))
-      .finally(() => { --this.pendingFlushes; });
+      .catch((error) => console.error('the save could not be kept in the browser:', error));
   }
 
   // Saves in flight are finished; for tests and for a page about to close.

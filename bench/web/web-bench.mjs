@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node
 import { tmpdir } from 'node:os';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
-import { PHONE, ROOT, serve, launch, until } from '../../tests/web/browser.mjs';
+import { PHONE, ROOT, serve, launch, until, restingButton, toPage } from '../../tests/web/browser.mjs';
 
 const NATIVE = [path.join(ROOT, 'build/release/src/app/flickboard')];
 const WEB = ['node', '--no-experimental-fetch', path.join(ROOT, 'build/web/src/app/flickboard-node.js')];
@@ -67,15 +67,41 @@ console.log(`first visit: ${(raw / 1e6).toFixed(2)} MB, ${(compressed / 1e6).toF
 const server = await serve();
 const browser = await launch();
 const loads = [];
+let answers = null;
+
+// Frames from the touch's release on PLAY (a tap answers on release) to the first frame whose
+// state shows the chapters page arriving: 1 when it is answered in the next frame. Both are
+// read in the page, so that the time the tap takes to reach it does not count.
+async function framesToAnswer(tab) {
+  const [x, y, w, h] = (await restingButton(tab, 'Screens/MainMenu/Play')).rect;
+  const [px, py] = await toPage(tab, [x + w / 2, y + h / 2]);
+  await tab.evaluate(() => {
+    window.benchTouch = { released: null, answered: null };
+    document.getElementById('canvas').addEventListener('touchend', () => {
+      window.benchTouch.released = window.flickboard.frames;
+      const watch = () => {
+        if (window.flickboard.state().pages.includes('Chapter')) window.benchTouch.answered = window.flickboard.frames;
+        else requestAnimationFrame(watch);
+      };
+      requestAnimationFrame(watch);
+    }, { capture: true, once: true });
+  });
+  await tab.touchscreen.tap(px, py);
+  const touch = await tab.waitForFunction(() => window.benchTouch.answered !== null && window.benchTouch);
+  const { released, answered } = await touch.jsonValue();
+  return answered - released;
+}
 for (let i = 0; i < 3; ++i) {
   const context = await browser.newContext(PHONE);  // a fresh context: a cold cache
   const tab = await context.newPage();
   await tab.goto(server.url);
   await until(tab, 'the main menu', (s) => s.page === 'Mainmenu');
   loads.push(await tab.evaluate(() => window.flickboard.loadedAt));
+  if (i === 0) answers = await framesToAnswer(tab);
   await context.close();
 }
 await browser.close();
 server.stop();
 console.log(`page load to the main menu's first frame (headless Chromium, 390x844 at 3x, cold): ` +
             `${loads.map((ms) => `${ms.toFixed(0)} ms`).join(', ')}`);
+console.log(`a tap on PLAY answered ${answers} frame(s) after the touch's release`);
