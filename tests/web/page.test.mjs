@@ -123,3 +123,32 @@ test('a repeat visit plays with the network off', async () => {
   assert.equal(offline.outcome, 'none');
   await context.close();
 });
+
+test('the game lays out again when the phone is turned', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction(() => document.getElementById('canvas').width === 1688);
+  assert.equal(await page.evaluate(() => document.getElementById('canvas').height), 780);
+  // PLAY is centred across the turned screen, as it was across the upright one (390 of 780).
+  const [x, y, w, h] = (await restingButton(page, PLAY)).rect;
+  assert.ok(x >= 0 && y >= 0 && x + w <= 1688 && y + h <= 780, `PLAY lies outside the turned screen: ${[x, y, w, h]}`);
+  assert.ok(Math.abs(x + w / 2 - 844) < 2, `PLAY is not centred on the turned screen: ${[x, y, w, h]}`);
+  await context.close();
+});
+
+test('without WebGL 2 the page says so instead of staying blank', async () => {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  assert.match(await page.locator('#message').textContent(), /needs WebGL 2/);
+  assert.equal(await page.locator('#overlay').isVisible(), true);
+  assert.equal(await page.evaluate(() => document.querySelector('script[src="flickboard.js"]')), null);
+  await context.close();
+});
