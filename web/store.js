@@ -13,7 +13,9 @@ class PageStore {
     this.ui = ui;
     this.module = null;
     this.closed = false;          // taken over by another tab: nothing more is written
-    this.flushes = Promise.resolve();
+    this.flushes = Promise.resolve();  // the last copy to IndexedDB
+    this.db = null;
+    this.kept = new Set();             // the paths IndexedDB holds
     this.release = null;          // lets go of the lock
     this.channel = 'BroadcastChannel' in window ? new BroadcastChannel(PageStore.LOCK) : null;
   }
@@ -47,21 +49,58 @@ class PageStore {
     FS.mkdirTree(PageStore.FOLDER);
     FS.mount(FS.filesystems.IDBFS, {}, PageStore.FOLDER);
     if (this.channel) this.channel.onmessage = (e) => { if (e.data.type === 'take-over') this.handOver(); };
-    return this.sync(true);
-  }
-
-  sync(populate) {
     return new Promise((resolve, reject) => {
-      this.module.FS.syncfs(populate, (error) => (error ? reject(error) : resolve()));
-    });
+      FS.syncfs(true, (error) => (error ? reject(error) : resolve()));
+    }).then(() => new Promise((resolve, reject) => {
+      // The database the folder was read from, kept open for the copies after each save.
+      FS.filesystems.IDBFS.getDB(PageStore.FOLDER, (error, db) => {
+        if (error) { reject(error); return; }
+        this.db = db;
+        this.kept = new Set(Object.keys(this.files()));
+        resolve();
+      });
+    }));
   }
 
-  // Called by the game after each committed save: the copies run one after another.
+  // The folder's entries as the browser's file system keeps them in IndexedDB.
+  files() {
+    const FS = this.module.FS;
+    const entries = {};
+    const walk = (folder) => {
+      for (const name of FS.readdir(folder)) {
+        if (name === '.' || name === '..') continue;
+        const path = `${folder}/${name}`;
+        const stat = FS.stat(path);
+        if (FS.isDir(stat.mode)) {
+          entries[path] = { timestamp: stat.mtime, mode: stat.mode };
+          walk(path);
+        } else {
+          entries[path] = { timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) };
+        }
+      }
+    };
+    walk(PageStore.FOLDER);
+    return entries;
+  }
+
+  // Called by the game right after each committed save. The folder is copied to IndexedDB in
+  // one transaction made here and now, so that the copy is under way before the game goes on:
+  // a tab closed just after a win keeps the win. Transactions complete in the order made.
   committed() {
-    if (this.closed) return;
-    this.flushes = this.flushes
-      .then(() => this.sync(false))
-      .catch((error) => console.error('the save could not be kept in the browser:', error));
+    if (this.closed || !this.db) return;
+    const entries = this.files();
+    const transaction = this.db.transaction(['FILE_DATA'], 'readwrite');
+    const store = transaction.objectStore('FILE_DATA');
+    for (const [path, entry] of Object.entries(entries)) store.put(entry, path);
+    for (const path of this.kept) if (!(path in entries)) store.delete(path);
+    this.kept = new Set(Object.keys(entries));
+    this.flushes = new Promise((resolve) => {
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = transaction.onabort = () => {
+        console.error('the save could not be kept in the browser:', transaction.error);
+        resolve();
+      };
+    });
   }
 
   // Saves in flight are finished; for tests and for a page about to close.

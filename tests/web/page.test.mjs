@@ -1,5 +1,6 @@
 // The page in headless Chromium at a phone's size, played by touch: a level won by a flick and
-// kept across a reload, and two tabs on one store that lose nothing.
+// kept when the tab is closed at once, two tabs on one store that lose nothing, offline play,
+// a turned phone and a browser without WebGL 2.
 //
 //   node --test tests/web/        (after the web preset is built)
 import { test, before, after } from 'node:test';
@@ -47,7 +48,7 @@ async function winFirstLevel(page) {
   return until(page, 'the win', (s) => s.outcome === 'won', 30000);
 }
 
-test('a level won by touch at a phone size is kept across a reload', async () => {
+test('a level won by touch at a phone size is kept when the tab is closed right after', async () => {
   const context = await browser.newContext(PHONE);
   const page = await openGame(context);
 
@@ -63,10 +64,9 @@ test('a level won by touch at a phone size is kept across a reload', async () =>
   const won = await winFirstLevel(page);
   assert.ok(won.stars >= 1);
   assert.ok(won.progress.Alpha.levels[0].stars >= 1);
-  await page.evaluate(() => window.flickboard.store.settled());
+  await page.close();  // at once: no waiting for the save to be copied
 
-  await page.reload();
-  const again = await until(page, 'the main menu after the reload', (s) => s.page === 'Mainmenu');
+  const again = await until(await openGame(context), 'the main menu in a new tab', (s) => s.page === 'Mainmenu');
   assert.equal(again.progress.Alpha.levels[0].stars, won.progress.Alpha.levels[0].stars);
   assert.equal(again.progress.Alpha.levels[1].locked, false, 'the next level did not stay open');
   await context.close();

@@ -1,5 +1,6 @@
 // The browser's side of the store flush: the page (web/store.js) copies the store's folder to
-// IndexedDB, one flush after another, unless another tab has taken the store over.
+// IndexedDB in a transaction it makes before this returns, unless another tab has taken the
+// store over.
 #include <emscripten.h>
 
 #include "engine/platform/detail/StoreFlush.h"
