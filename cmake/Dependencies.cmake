@@ -1,4 +1,8 @@
 # Every third-party library the project links, found once here.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Bullet REQUIRED)  # FindBullet module; the CONFIG package of Debian's Bullet is broken

@@ -147,7 +147,7 @@ int GameSession::Finish() {
         return 1;
     if (!options_.statePath.empty()) {
         std::ofstream out(options_.statePath);
-        out << game::GameStateDump(p.scene).dump(2) << '\n';
+        out << StateDump() << '\n';
         out.close();  // a full disk shows only as the last bytes are flushed
         if (!out) {
             const int error = errno;
@@ -161,6 +161,10 @@ int GameSession::Finish() {
         return 1;
     }
     return 0;
+}
+
+std::string GameSession::StateDump() const {
+    return game::GameStateDump(parts_->scene).dump(2);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -25,6 +26,8 @@ class GameSession {
     // Ends the run: writes what the options ask for (recording, screenshot, state dump) and
     // returns the process exit code. After a failed frame, that frame's failure.
     int Finish();
+    // The run's state as the `--state` dump writes it.
+    std::string StateDump() const;
 
   private:
     struct Parts;

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/render/FrameLimits.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/PngWriter.h"
@@ -116,7 +117,8 @@ void Presentation::Attach(engine::Scene& scene) {
         renderer_->SetDrawOnlyChanges(true);
         renderer_->SetDrawFilter([window = window_] { return window->visible(); });
     }
-    if (window_)  // after the renderer: the frame is shown before the wait
+    // After the renderer: the frame is shown before the wait. A browser paces the frames itself.
+    if (window_ && !engine::FramesPacedByHost())
         scene.AddSystem<FramePacing>(*window_, window_->RefreshRate());
 }
 

@@ -1,25 +1,25 @@
 #include "app/Runner.h"
 
-#include <chrono>
+#include <memory>
 
 #include "app/GameSession.h"
+
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/PageState.h"
 
 namespace app {
 
 int Run(const Options& options) {
-    std::unique_ptr<GameSession> session = GameSession::Start(options);
+    std::shared_ptr<GameSession> session = GameSession::Start(options);
     if (!session)
         return 1;
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    for (;;) {
-        Clock::time_point now = Clock::now();
-        float real = std::chrono::duration<float>(now - last).count();
-        last = now;
-        if (!session->Frame(real))
-            break;
-    }
-    return session->Finish();
+    engine::ExposeStateToPage([weak = std::weak_ptr<GameSession>(session)] {
+        auto running = weak.lock();
+        return running ? running->StateDump() : std::string("null");
+    });
+    // The loop's functions own the session: in the browser, this stack does not outlive Run.
+    return engine::RunFrameLoop([session](float realDt) { return session->Frame(realDt); },
+                                [session] { return session->Finish(); });
 }
 
 }  // namespace app

@@ -10,8 +10,8 @@
 #include "engine/platform/PrintableText.h"
 #include "engine/platform/RecordingVibrator.h"
 #include "engine/platform/Vibrator.h"
-#include "engine/platform/detail/ControllerRumbleVibrator.h"
 #include "engine/platform/detail/DataFolder.h"
+#include "engine/platform/detail/DeviceVibrator.h"
 #include "engine/platform/detail/FrameClock.h"
 #include "engine/platform/detail/SqlitePreferenceStore.h"
 #include "engine/platform/detail/SystemClock.h"
@@ -59,7 +59,7 @@ void StartPlatformServices(const PlatformSetup& setup) {
         Vibrator::Set(std::make_unique<RecordingVibrator>());
     } else {
         Clock::Set(std::make_unique<SystemClock>());
-        Vibrator::Set(std::make_unique<ControllerRumbleVibrator>());
+        Vibrator::Set(MakeDeviceVibrator());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/platform/detail/StoreFile.h"
+#include "engine/platform/detail/StoreFlush.h"
 
 namespace engine {
 
@@ -355,6 +356,7 @@ bool SqlitePreferenceStore::Save() {
     changed_.clear();
     clearAll_ = false;
     saveFailure_.clear();
+    FlushCommittedStore(file_);
     return true;
 }
 

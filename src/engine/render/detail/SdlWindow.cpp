@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/render/detail/FrameTarget.h"
+#include "engine/render/detail/WindowGl.h"
 
 namespace engine {
 
@@ -12,9 +13,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         error = std::string("SDL video did not start: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    const WindowGl gl = WindowGlVersion();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl.minor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gl.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Window* window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -26,7 +29,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        error = std::string("no GL 3.3 core context: ") + SDL_GetError();
+        error = std::string("no GL ") + (gl.es ? "ES " : "") + std::to_string(gl.major) + "." +
+                std::to_string(gl.minor) + " context: " + SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -39,6 +43,10 @@ SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::gles() const {
+    return WindowGlVersion().es;
 }
 
 void SdlWindow::Present(const FrameTarget& frame) {

@@ -19,7 +19,7 @@ class SdlWindow : public Window {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool gles() const override { return false; }
+    bool gles() const override;
     void Present(const FrameTarget& frame) override;
     void DrawableSize(int& width, int& height) const override;
     int RefreshRate() const override;

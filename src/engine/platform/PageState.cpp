@@ -1,0 +1,7 @@
+#include "engine/platform/PageState.h"
+
+namespace engine {
+
+void ExposeStateToPage(std::function<std::string()>) {}
+
+}  // namespace engine
