@@ -33,9 +33,9 @@ async function openGame(context) {
 }
 
 // The first level of the first chapter, won with one straight pull towards the player. At the
-// phone's 780 x 1688 pixels, pulls of 60 to 68 pixels win it (tried with the native game,
+// phone's 780 x 1688 pixels, pulls of 160 to 180 pixels win it (tried with the native game,
 // `--size 780x1688`): the middle of that range leaves room for the browser's touch timing.
-const PULL = 64;
+const PULL = 170;
 async function winFirstLevel(page) {
   await tap(page, PLAY);
   await tap(page, ALPHA);

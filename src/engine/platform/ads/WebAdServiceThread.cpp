@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AdServiceThread::AdServiceThread() = default;
+// A page has one process: the tasks never run in a copy of it.
+AdServiceThread::AdServiceThread() : process_(0) {}
 
 AdServiceThread::~AdServiceThread() {
     Stop();
