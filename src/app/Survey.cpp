@@ -37,9 +37,10 @@ engine::Json ReadJson(const std::string& path) {
     return in ? engine::Json::parse(in, nullptr, false) : engine::Json();
 }
 
-// Stars by colour: none, one, two, three; the best shot in white.
-constexpr std::uint8_t COLOURS[5][3] = {{0x1B, 0x24, 0x33},
-                                        {0x8C, 0x4A, 0x2F},
+// Stars by colour: none (lighter than a contact sheet's background, so each grid shows its
+// edges), one, two, three; the best shot in white.
+constexpr std::uint8_t COLOURS[5][3] = {{0x33, 0x40, 0x56},
+                                        {0xB0, 0x5A, 0x34},
                                         {0x3F, 0x8F, 0xC9},
                                         {0xFF, 0xC8, 0x3D},
                                         {0xFF, 0xFF, 0xFF}};
