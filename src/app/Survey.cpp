@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "app/WorkerPool.h"
@@ -32,9 +34,11 @@ std::string SolutionPath(const LevelId& level) {
            ".json";
 }
 
+// The file's JSON; discarded when it cannot be read or parsed.
 engine::Json ReadJson(const std::string& path) {
     std::ifstream in(path);
-    return in ? engine::Json::parse(in, nullptr, false) : engine::Json();
+    return in ? engine::Json::parse(in, nullptr, false)
+              : engine::Json(engine::Json::value_t::discarded);
 }
 
 // Stars by colour: none (lighter than a contact sheet's background, so each grid shows its
@@ -87,20 +91,37 @@ void PrintSummary(const std::string& level, const SurveyGrid& grid, const Survey
 
 }  // namespace
 
-std::vector<Shot> SolutionContinuation(const engine::Json& script, int width, int height) {
-    std::vector<Shot> shots;
-    if (!script.is_object() || !script.contains("steps") || !script["steps"].is_array())
-        return shots;
+std::optional<std::vector<Shot>> SolutionContinuation(const engine::Json& script, int width,
+                                                      int height, std::string& fault) {
+    if (!script.is_object() || !script.contains("steps") || !script["steps"].is_array()) {
+        fault = "no \"steps\" list";
+        return std::nullopt;
+    }
     // The solver's drags are the pull times the interface's scale on this screen.
     engine::Screen::width = width;
     engine::Screen::height = height;
     const float scale = engine::Canvas().scaleFactor();
-    for (const engine::Json& step : script["steps"]) {
-        if (!step.is_object() || !step.contains("drag"))
+    std::vector<Shot> shots;
+    const engine::Json& steps = script["steps"];
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i].is_object() || !steps[i].contains("drag"))
             continue;
-        const engine::Json& drag = step["drag"];
-        const float dx = drag["from"][0].get<float>() - drag["to"][0].get<float>();
-        const float dy = drag["from"][1].get<float>() - drag["to"][1].get<float>();
+        const engine::Json& drag = steps[i]["drag"];
+        auto point = [&drag](const char* end) {
+            const engine::Json* p = drag.is_object() && drag.contains(end) ? &drag[end] : nullptr;
+            return p && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
+                           (*p)[1].is_number()
+                       ? p
+                       : nullptr;
+        };
+        const engine::Json *from = point("from"), *to = point("to");
+        if (!from || !to) {
+            fault =
+                "step " + std::to_string(i + 1) + ": a drag needs \"from\" and \"to\" as [x, y]";
+            return std::nullopt;
+        }
+        const float dx = (*from)[0].get<float>() - (*to)[0].get<float>();
+        const float dy = (*from)[1].get<float>() - (*to)[1].get<float>();
         float angle = std::atan2(dx, dy) / engine::math::DEG_TO_RAD;
         if (angle < 0)
             angle += 360.0f;
@@ -146,12 +167,27 @@ int RunSurvey(const Options& options) {
     }
     // A level of more moves plays on as its solution does; the solution's screen is the one
     // its drags were measured on.
-    const engine::Json solution = ReadJson(SolutionPath(options.solve.level));
-    if (solution.is_object() && solution.contains("size")) {
-        std::sscanf(solution["size"].get<std::string>().c_str(), "%dx%d", &play.width,
-                    &play.height);
+    const std::string solutionPath = SolutionPath(options.solve.level);
+    std::vector<Shot> continuation;
+    if (!std::filesystem::exists(solutionPath)) {
+        std::printf("%s: no solution at %s: first flicks alone\n", level.c_str(),
+                    solutionPath.c_str());
+    } else {
+        const engine::Json solution = ReadJson(solutionPath);
+        if (solution.is_object() && solution.contains("size") && solution["size"].is_string()) {
+            std::sscanf(solution["size"].get<std::string>().c_str(), "%dx%d", &play.width,
+                        &play.height);
+        }
+        std::string fault = solution.is_discarded() ? "not valid JSON" : "";
+        auto rest = fault.empty() ? SolutionContinuation(solution, play.width, play.height, fault)
+                                  : std::nullopt;
+        if (!rest) {
+            std::fprintf(stderr, "%s: its solution %s cannot be played on: %s\n", level.c_str(),
+                         solutionPath.c_str(), fault.c_str());
+            return 1;
+        }
+        continuation = *rest;
     }
-    const std::vector<Shot> continuation = SolutionContinuation(solution, play.width, play.height);
 
     SurveyGrid grid;
     grid.directions = SurveyGrid::Directions(options.solve.directionsStep);

@@ -17,14 +17,42 @@ TEST(Survey, ReadsTheFlicksAfterTheFirstBackFromASolution) {
     app::SimulationResult result;
     result.shotsPlayed = 3;
     engine::Json script = app::SolutionScript(options, shots, result);
-    std::vector<app::Shot> rest = app::SolutionContinuation(script, options.width, options.height);
+    std::string fault;
+    std::optional<std::vector<app::Shot>> read =
+        app::SolutionContinuation(script, options.width, options.height, fault);
+    ASSERT_TRUE(read) << fault;
+    const std::vector<app::Shot>& rest = *read;
     ASSERT_EQ(rest.size(), 2u);
     for (std::size_t i = 0; i < rest.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(rest[i].angle, shots[i + 1].angle, 1e-3);
         EXPECT_NEAR(rest[i].pull, shots[i + 1].pull, 1e-2);
     }
-    EXPECT_TRUE(app::SolutionContinuation(engine::Json::object(), 540, 960).empty());
+}
+
+TEST(Survey, ASolutionThatIsNotOneIsNamedForWhatIsWrong) {
+    const struct {
+        const char* script;
+        const char* fault;
+    } cases[] = {
+        {R"({"level": "Alpha/1"})", "no \"steps\" list"},
+        {R"({"steps": [{"wait": 3}, {"drag": {"from": [1, 2], "to": [3]}}]})",
+         "step 2: a drag needs \"from\" and \"to\" as [x, y]"},
+        {R"({"steps": [{"drag": {"from": [1, "2"], "to": [3, 4]}}]})",
+         "step 1: a drag needs \"from\" and \"to\" as [x, y]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string fault;
+        EXPECT_FALSE(app::SolutionContinuation(engine::Json::parse(c.script), 540, 960, fault));
+        EXPECT_EQ(fault, c.fault);
+    }
+    std::string fault;
+    auto one = app::SolutionContinuation(
+        engine::Json::parse(R"({"steps": [{"drag": {"from": [1, 2], "to": [3, 4]}}]})"), 540, 960,
+        fault);
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(one->empty()) << "a one-move solution has nothing to play on";
 }
 
 TEST(Survey, ACoarseGridOfALevelReportsConsistentFigures) {
