@@ -45,6 +45,21 @@ CLI::Validator PositiveSeconds() {
         "POSITIVE");
 }
 
+// A grid's step: more than nothing and at most `most` (of a circle, or of a full pull).
+CLI::Validator StepUpTo(double most) {
+    return CLI::Validator(
+        [most](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            const bool whole = end != text.c_str() && *end == '\0';
+            return whole && value > 0 && value <= most
+                       ? ""
+                       : "expected a step above 0 and at most " + std::to_string(int(most)) +
+                             ", got " + text;
+        },
+        "STEP");
+}
+
 CLI::Validator WholeFrom(int least) {
     return CLI::Validator(
         [least](std::string& text) -> std::string {
@@ -152,7 +167,20 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     solve->add_option("--jobs", options.solve.jobs, "Worker processes (default: one per core)")
         ->check(WholeFrom(1));
     solve->add_option("--out", options.solve.outPath,
-                      "Where to write the solution (default data/solutions/<Chapter>/<N>.json)");
+                      "Where to write the solution (default data/solutions/<Chapter>/<N>.json)"
+                      "; with --survey, the survey's JSON");
+    solve->add_flag("--survey", options.solve.survey,
+                    "Play a grid of first flicks and report each star count's share and windows");
+    solve
+        ->add_option("--directions-step", options.solve.directionsStep,
+                     "The survey's step of direction, degrees (default 1.5)")
+        ->check(StepUpTo(360));
+    solve
+        ->add_option("--pulls-step", options.solve.pullsStep,
+                     "The survey's step of pull, reference pixels (default 32)")
+        ->check(StepUpTo(800));
+    solve->add_option("--picture", options.solve.picturePath,
+                      "With --survey: the grid as a PNG, direction across and pull up");
     solve->callback([&options, &solveLevel] {
         options.command = Command::Solve;
         options.solve.level = *solveLevel;

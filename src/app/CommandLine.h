@@ -24,6 +24,11 @@ struct SolveOptions {
     double budget = 60.0;  // seconds of search at most
     int jobs = 0;          // worker processes; 0: one per core
     std::string outPath;   // default: data/solutions/<Chapter>/<N>.json
+    // `--survey`: a grid of first flicks instead of a search; its JSON goes to outPath.
+    bool survey = false;
+    float directionsStep = 1.5f;  // degrees
+    float pullsStep = 32.0f;      // reference pixels
+    std::string picturePath;      // the grid as a PNG, coloured by stars
 };
 
 enum class Command { Play, Lint, Solve };

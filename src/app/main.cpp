@@ -2,6 +2,7 @@
 #include "app/Linter.h"
 #include "app/Runner.h"
 #include "app/Solver.h"
+#include "app/Survey.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
         case app::Command::Lint:
             return app::RunLint(options);
         case app::Command::Solve:
-            return app::RunSolve(options);
+            return options.solve.survey ? app::RunSurvey(options) : app::RunSolve(options);
         case app::Command::Play:
             break;
     }

@@ -59,6 +59,10 @@ TEST(CommandLine, RefusesValuesThatWouldRunTheGameWrongly) {
         {"solve", "Alpha/1", "--budget", "inf"},
         {"solve", "Alpha/1", "--jobs", "0"},
         {"solve", "Alpha/1", "--stars", "4"},
+        {"solve", "Alpha/1", "--survey", "--directions-step", "0"},
+        {"solve", "Alpha/1", "--survey", "--directions-step", "361"},
+        {"solve", "Alpha/1", "--survey", "--pulls-step", "nan"},
+        {"solve", "Alpha/1", "--survey", "--pulls-step", "inf"},
         {"solve"},
     };
     for (const auto& args : cases) {
@@ -84,6 +88,8 @@ TEST(CommandLine, NamesWhatANumberShouldHaveBeen) {
          "--budget: expected a positive number of seconds, got nan"},
         {{"solve", "Alpha/1", "--jobs", "0"}, "--jobs: expected a whole number from 1, got 0"},
         {{"--frames", "x"}, "--frames: expected a whole number from 0, got x"},
+        {{"solve", "Alpha/1", "--survey", "--pulls-step", "-5"},
+         "--pulls-step: expected a step above 0 and at most 800, got -5"},
     };
     for (const Case& c : cases) {
         app::Options options;
@@ -101,6 +107,15 @@ TEST(CommandLine, AcceptsWhatTheRefusalsBorderOn) {
     EXPECT_FLOAT_EQ(options.dt, 0.02f);
     EXPECT_EQ(options.width, 10);
     EXPECT_EQ(options.height, 20);
+
+    app::Options survey;
+    EXPECT_EQ(ParseArgs({"solve", "Beta/2", "--survey", "--directions-step", "360", "--pulls-step",
+                         "0.5"},
+                        survey),
+              std::nullopt);
+    EXPECT_TRUE(survey.solve.survey);
+    EXPECT_FLOAT_EQ(survey.solve.directionsStep, 360.0f);
+    EXPECT_FLOAT_EQ(survey.solve.pullsStep, 0.5f);
 }
 
 TEST(InputFiles, SyntaxFaultsGiveTheLineAndColumn) {

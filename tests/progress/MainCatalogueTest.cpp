@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -136,6 +137,63 @@ TEST_F(MainCatalogue, EveryLevelBuildsWithAStartAnEndAndFewEnoughCoinsToSave) {
     });
     for (const engine::LogLine& line : engine::Log::Lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// Every object of a scene's data that has components, nested ones too.
+void ForEachAuthoredObject(const Json& node, const std::function<void(const Json&)>& visit) {
+    if (node.is_object() && node.contains("components"))
+        visit(node);
+    if (node.is_object() || node.is_array()) {
+        for (const Json& child : node)
+            ForEachAuthoredObject(child, visit);
+    }
+}
+
+bool HoldsText(const Json& node, const std::string& text) {
+    if (node.is_string())
+        return node.get<std::string>() == text;
+    if (node.is_object() || node.is_array()) {
+        return std::any_of(node.begin(), node.end(),
+                           [&](const Json& child) { return HoldsText(child, text); });
+    }
+    return false;
+}
+
+// A player who takes every coin of the catalogue once can buy a pack of each power-up and any
+// one skin; each shop button says the price it charges.
+TEST_F(MainCatalogue, ItsCoinsBuyAPackOfEachPowerUpAndAnySkin) {
+    int coins = 0;
+    ForEachLevel([&coins](const std::string&, engine::GameObject& root) {
+        for (engine::Transform* leaf : player::Util::GetDeepestChildren(root.transform()))
+            coins += leaf->gameObject().GetComponent<interaction::Coin>() != nullptr;
+    });
+    std::vector<engine::DataError> errors;
+    auto main = library().Load("scenes/main", errors);
+    ASSERT_TRUE(main) << engine::JoinErrors(errors);
+    std::map<std::string, int> packs;
+    int dearestSkin = 0, skins = 0;
+    ForEachAuthoredObject(main->json(), [&](const Json& object) {
+        for (const Json& component : object["components"]) {
+            const std::string type = component.value("type", "");
+            if (type == "BuyPowerUpButton") {
+                const int cost = component["cost"], amount = component["amount"];
+                packs[component["item"]] = cost;
+                EXPECT_TRUE(HoldsText(object, "BUY x" + std::to_string(amount) + "  ·  " +
+                                                  std::to_string(cost) + " COINS"))
+                    << component["item"] << " at " << cost;
+            } else if (type == "SkinButton") {
+                dearestSkin = std::max(dearestSkin, component["cost"].get<int>());
+                ++skins;
+            }
+        }
+    });
+    ASSERT_EQ(packs.size(), 3u) << "a pack of each power-up is on sale";
+    EXPECT_GT(skins, 1);
+    int price = dearestSkin;
+    for (const auto& [item, cost] : packs)
+        price += cost;
+    EXPECT_LE(price, coins) << "the packs and the dearest skin cost " << price
+                            << ", the levels hold " << coins << " coins";
 }
 
 TEST_F(MainCatalogue, NoTwoLevelsShareALayout) {

@@ -30,7 +30,7 @@ class PowerUpOffer : public MainLevelFixture {
 TEST_F(PowerUpOffer, AnEmptyPowerUpOffersItsShopAndWorksOnceBought) {
     Start("Alpha/1");
     controller::LevelManager::powerUps[PowerUp::ExtraLife] = 0;
-    controller::LevelManager::totalCoins = 30;
+    controller::LevelManager::totalCoins = 25;  // a pack of extra lives, just
     const std::size_t queue = controller::GameCarromManager::carromData()->size();
     const APowerUp& life = *scene().Find(LIFE)->GetComponent<APowerUp>();
 

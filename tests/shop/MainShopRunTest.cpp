@@ -80,13 +80,13 @@ TEST_F(MainShopRun, ABuyingIsConfirmedPaidForAndBackAtTheNextLaunch) {
     Store({{"coins", 40}});
     Json bought = Launch({START_UP, TO_SHOP, Press("Screens/ShopMain/ExtraLife"),
                           Press("Screens/ShopExtraLife/BuyButton"), CONFIRM});
-    EXPECT_EQ(bought["totalCoins"], 10);
+    EXPECT_EQ(bought["totalCoins"], 15);
     EXPECT_EQ(bought["powerUps"]["ExtraLife"], 3);
-    EXPECT_EQ(bought["coinsText"], "10");
+    EXPECT_EQ(bought["coinsText"], "15");
     EXPECT_EQ(bought["pages"].back(), "ShopExtraLife");
 
     Json next = Launch({START_UP});
-    EXPECT_EQ(next["totalCoins"], 10);
+    EXPECT_EQ(next["totalCoins"], 15);
     EXPECT_EQ(next["powerUps"]["ExtraLife"], 3);
 }
 
