@@ -56,7 +56,7 @@ bool SameBits(const T& a, const T& b) {
 bool StandsAsPlaced(const PhysicsObject& object, const Collider& collider) {
     // Same scale since it was placed: the same fields give the same shape.
     return collider.gameObject().transform().ChainStamp() <= object.ownerSeen &&
-           SameBits(collider.center, object.ownerCenter) &&
+           SameBits(collider.center(), object.ownerCenter) &&
            SameBits(collider.ShapeFieldValues(), object.ownerShape);
 }
 
@@ -65,12 +65,12 @@ bool StandsAsPlaced(const PhysicsObject& object, const Collider& collider) {
 bool KindChanged(const PhysicsObject& body) {
     return body.body->gameObject().layer() != body.layer ||
            std::any_of(body.parts.begin(), body.parts.end(),
-                       [](const auto& p) { return p.collider->isTrigger; });
+                       [](const auto& p) { return p.collider->isTrigger(); });
 }
 // The same for a loose object, whose one collider is its owner too.
 bool KindChanged(const PhysicsObject& loose, const Collider& owner) {
     bool trigger = loose.kind == PhysicsObject::Kind::Trigger;
-    return owner.gameObject().layer() != loose.layer || owner.isTrigger != trigger;
+    return owner.gameObject().layer() != loose.layer || owner.isTrigger() != trigger;
 }
 
 }  // namespace
@@ -104,6 +104,9 @@ struct PhysicsWorld::Bullet {
     // Built or checked before the next step; only what changed is looked at.
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> pendingColliders;
+    // Static and trigger colliders to be placed again (their fields, layer or transform changed,
+    // or their object is new).
+    std::vector<Collider*> changedColliders;
 
     btRigidBody* RigidOf(PhysicsObject& object) { return btRigidBody::upcast(object.object.get()); }
 
@@ -112,6 +115,12 @@ struct PhysicsWorld::Bullet {
         if (item.buildPending_) {
             item.buildPending_ = false;
             std::erase(pending, &item);
+        }
+    }
+    void Unchange(Collider& collider) {
+        if (collider.changePending_) {
+            collider.changePending_ = false;
+            std::erase(changedColliders, &collider);
         }
     }
 
@@ -172,6 +181,13 @@ void PhysicsWorld::MarkCollidersUnder(Rigidbody& body) {
         MarkForBuild(*collider);
 }
 
+void PhysicsWorld::Changed(Collider& collider) {
+    if (collider.world_ == this && !collider.changePending_) {
+        collider.changePending_ = true;
+        bullet_->changedColliders.push_back(&collider);
+    }
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     collider.world_ = this;
     bullet_->colliders.Add(collider);
@@ -186,6 +202,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.object_)
         Destroy(*collider.object_);
     Bullet::Unmark(bullet_->pendingColliders, collider);
+    bullet_->Unchange(collider);
     bullet_->colliders.Remove(collider);
     collider.world_ = nullptr;
 }
@@ -234,8 +251,14 @@ void PhysicsWorld::Insert(std::unique_ptr<PhysicsObject> object) {
     for (auto& part : object->parts)
         part.collider->object_ = object.get();
     bullet_->triggers.Add(*object);
-    if (object->kind == PhysicsObject::Kind::Body)
+    if (object->kind == PhysicsObject::Kind::Body) {
         bullet_->bodyObjects.Add(*object);
+    } else {
+        // Placed anew at the next sync, then again only when it changes.
+        Collider& owner = *object->parts.front().collider;
+        owner.transform().Watch(owner);
+        Changed(owner);
+    }
     bullet_->objects.Add(*object.release());
 }
 
@@ -247,6 +270,10 @@ void PhysicsWorld::Destroy(PhysicsObject& object) {
         bullet_->bodyObjects.Remove(object);
         object.body->Detach();
         MarkForBuild(*object.body);
+    } else {
+        Collider& owner = *object.parts.front().collider;
+        owner.transform().Unwatch(owner);
+        bullet_->Unchange(owner);
     }
     if (object.kind == PhysicsObject::Kind::Trigger) {
         bullet_->world.removeCollisionObject(object.object.get());
@@ -295,7 +322,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
         if (c->world_ != this || c->attachedRigidbody() != &body)
             continue;
-        if (c->isTrigger)
+        if (c->isTrigger())
             MarkForBuild(*c);  // to ride on the body
         else
             parts.push_back(c);
@@ -324,20 +351,20 @@ void PhysicsWorld::BuildLoose(Collider& collider) {
     Rigidbody* body = collider.attachedRigidbody();
     bool bodyAway = body && body->world_ != this;
     PhysicsObject* current = collider.object_;
-    if (!collider.isTrigger && body)
+    if (!collider.isTrigger() && body)
         return;  // a part of its body, or waiting for it
     if (bodyAway) {
         if (current)
             Destroy(*current);
         return;
     }
-    auto kind = collider.isTrigger ? PhysicsObject::Kind::Trigger : PhysicsObject::Kind::Static;
+    auto kind = collider.isTrigger() ? PhysicsObject::Kind::Trigger : PhysicsObject::Kind::Static;
     if (current && current->kind == kind && current->body == body)
         return;
     if (current)
         Destroy(*current);
-    Insert(collider.isTrigger ? ObjectFactory::Trigger(collider, body)
-                              : ObjectFactory::Static(collider));
+    Insert(collider.isTrigger() ? ObjectFactory::Trigger(collider, body)
+                                : ObjectFactory::Static(collider));
 }
 
 // Keeping up with the scene ----------------------------------------------------------------
@@ -351,11 +378,41 @@ void PhysicsWorld::Sync() {
     SyncPoses();
 }
 
+// The bodies and the static and trigger objects whose colliders changed, merged in the order
+// the objects entered, which keeps runs alike; the changed ones are unmarked.
+std::vector<PhysicsObject*> PhysicsWorld::ObjectsToSync() {
+    std::vector<PhysicsObject*> loose;
+    loose.reserve(bullet_->changedColliders.size());
+    for (Collider* collider : bullet_->changedColliders) {
+        collider->changePending_ = false;
+        // A body's parts are looked at with their body; one not built yet is looked at when it is.
+        PhysicsObject* object = collider->object_;
+        if (object && object->kind != PhysicsObject::Kind::Body)
+            loose.push_back(object);
+    }
+    bullet_->changedColliders.clear();
+    const auto& objects = bullet_->objects;
+    auto entered = [&](const PhysicsObject* x, const PhysicsObject* y) {
+        return objects.slotOf(*x) < objects.slotOf(*y);
+    };
+    std::sort(loose.begin(), loose.end(), entered);
+    std::vector<PhysicsObject*> merged;
+    merged.reserve(bullet_->bodyObjects.items().size() + loose.size());
+    auto next = loose.begin();
+    for (PhysicsObject* body : bullet_->bodyObjects.items()) {
+        if (!body)
+            continue;
+        for (; next != loose.end() && entered(*next, body); ++next)
+            merged.push_back(*next);
+        merged.push_back(body);
+    }
+    merged.insert(merged.end(), next, loose.end());
+    return merged;
+}
+
 void PhysicsWorld::SyncPoses() {
     std::vector<PhysicsObject*> stale;  // to be built anew
-    for (PhysicsObject* object : bullet_->objects.items()) {
-        if (!object)
-            continue;
+    for (PhysicsObject* object : ObjectsToSync()) {
         if (object->kind == PhysicsObject::Kind::Body) {
             if (KindChanged(*object) || !SyncBody(*object))
                 stale.push_back(object);
@@ -407,7 +464,7 @@ bool PhysicsWorld::SyncBody(PhysicsObject& object) {
         const Collider& collider = *part.collider;
         std::optional<PhysicsObject::Part::Inputs> inputs;
         if (&collider.gameObject() == &body.gameObject()) {
-            inputs = {pose.scale, collider.center, collider.ShapeFieldValues()};
+            inputs = {pose.scale, collider.center(), collider.ShapeFieldValues()};
             if (part.placedFrom && SameBits(*part.placedFrom, *inputs))
                 continue;
         }
@@ -441,7 +498,7 @@ void PhysicsWorld::SyncLoose(PhysicsObject& object) {
 
 void PhysicsWorld::PlaceLoose(PhysicsObject& object) {
     auto& part = object.parts.front();
-    object.ownerCenter = part.collider->center;
+    object.ownerCenter = part.collider->center();
     object.ownerShape = part.collider->ShapeFieldValues();
     PartPlacement placement =
         PartPlacement::InWorld(*part.collider, OwnerPose(object, part.collider->transform()));

@@ -75,6 +75,9 @@ class PhysicsWorld : public SceneSystem {
     void Remove(Rigidbody& body);
     // A body whose kind changed (kinematic or not) is built again before the next use.
     void Rebuild(Rigidbody& body);
+    // A collider whose fields, layer or transform changed is placed and shaped again before the
+    // next use (a static or trigger collider is looked at only then).
+    void Changed(Collider& collider);
     bool Contains(const Collider& collider) const;
     static const PhysicsObject* ObjectOf(const Collider& collider);
 
@@ -91,8 +94,11 @@ class PhysicsWorld : public SceneSystem {
     void Insert(std::unique_ptr<PhysicsObject> object);
     void Destroy(PhysicsObject& object);
     void DestroyAll();
-    // Brings every object up to date with its colliders, building anew those that must be.
+    // Brings every body, and every static or trigger object whose collider changed, up to date
+    // with its colliders, building anew those that must be.
     void SyncPoses();
+    // The objects SyncPoses looks at, in the order they entered.
+    std::vector<PhysicsObject*> ObjectsToSync();
     bool SyncBody(PhysicsObject& object);
     void SyncLoose(PhysicsObject& object);
     void PlaceLoose(PhysicsObject& object);
