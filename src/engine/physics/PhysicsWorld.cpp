@@ -107,6 +107,10 @@ struct PhysicsWorld::Bullet {
     // Static and trigger colliders to be placed again (their fields, layer or transform changed,
     // or their object is new).
     std::vector<Collider*> changedColliders;
+    // What the pose sync looks at, kept between syncs (a query syncs too, many times a frame).
+    std::vector<PhysicsObject*> loose;
+    std::vector<PhysicsObject*> toSync;
+    std::size_t lastSynced = 0;
 
     btRigidBody* RigidOf(PhysicsObject& object) { return btRigidBody::upcast(object.object.get()); }
 
@@ -229,6 +233,10 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
 
 bool PhysicsWorld::Contains(const Collider& collider) const {
     return collider.world_ == this && collider.object_;
+}
+
+std::size_t PhysicsWorld::objectsLastSynced() const {
+    return bullet_->lastSynced;
 }
 
 const PhysicsObject* PhysicsWorld::ObjectOf(const Collider& collider) {
@@ -380,9 +388,9 @@ void PhysicsWorld::Sync() {
 
 // The bodies and the static and trigger objects whose colliders changed, merged in the order
 // the objects entered, which keeps runs alike; the changed ones are unmarked.
-std::vector<PhysicsObject*> PhysicsWorld::ObjectsToSync() {
-    std::vector<PhysicsObject*> loose;
-    loose.reserve(bullet_->changedColliders.size());
+const std::vector<PhysicsObject*>& PhysicsWorld::ObjectsToSync() {
+    std::vector<PhysicsObject*>& loose = bullet_->loose;
+    loose.clear();
     for (Collider* collider : bullet_->changedColliders) {
         collider->changePending_ = false;
         // A body's parts are looked at with their body; one not built yet is looked at when it is.
@@ -396,8 +404,8 @@ std::vector<PhysicsObject*> PhysicsWorld::ObjectsToSync() {
         return objects.slotOf(*x) < objects.slotOf(*y);
     };
     std::sort(loose.begin(), loose.end(), entered);
-    std::vector<PhysicsObject*> merged;
-    merged.reserve(bullet_->bodyObjects.items().size() + loose.size());
+    std::vector<PhysicsObject*>& merged = bullet_->toSync;
+    merged.clear();
     auto next = loose.begin();
     for (PhysicsObject* body : bullet_->bodyObjects.items()) {
         if (!body)
@@ -412,7 +420,9 @@ std::vector<PhysicsObject*> PhysicsWorld::ObjectsToSync() {
 
 void PhysicsWorld::SyncPoses() {
     std::vector<PhysicsObject*> stale;  // to be built anew
-    for (PhysicsObject* object : ObjectsToSync()) {
+    const std::vector<PhysicsObject*>& objects = ObjectsToSync();
+    bullet_->lastSynced = objects.size();
+    for (PhysicsObject* object : objects) {
         if (object->kind == PhysicsObject::Kind::Body) {
             if (KindChanged(*object) || !SyncBody(*object))
                 stale.push_back(object);

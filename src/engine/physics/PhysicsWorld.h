@@ -79,6 +79,9 @@ class PhysicsWorld : public SceneSystem {
     // next use (a static or trigger collider is looked at only then).
     void Changed(Collider& collider);
     bool Contains(const Collider& collider) const;
+    // How many objects the latest sync looked at: every body, and each static or trigger object
+    // whose collider changed since the sync before (what a step or query costs beyond Bullet's).
+    std::size_t objectsLastSynced() const;
     static const PhysicsObject* ObjectOf(const Collider& collider);
 
   private:
@@ -98,7 +101,7 @@ class PhysicsWorld : public SceneSystem {
     // with its colliders, building anew those that must be.
     void SyncPoses();
     // The objects SyncPoses looks at, in the order they entered.
-    std::vector<PhysicsObject*> ObjectsToSync();
+    const std::vector<PhysicsObject*>& ObjectsToSync();
     bool SyncBody(PhysicsObject& object);
     void SyncLoose(PhysicsObject& object);
     void PlaceLoose(PhysicsObject& object);
