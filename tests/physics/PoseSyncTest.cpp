@@ -97,20 +97,67 @@ TEST_F(PoseSyncTest, EachChangeOfAStillColliderIsSeenAndOnlyItIsLookedAt) {
     }
 }
 
-TEST_F(PoseSyncTest, BodiesAreLookedAtEveryStepAndStillCollidersOnlyWhenTheyChange) {
+TEST_F(PoseSyncTest, OnlyBodiesThatMovedOrChangedAreLookedAt) {
     Floor();
     for (int i = 0; i < 10; ++i)
         Box("pillar", {static_cast<float>(2 * i - 10), 0.5f, 4}, {1, 1, 1});
     Disc("disc", {0, 0.1f, 0});
     Disc("other disc", {3, 0.1f, 0});
+    engine::Rigidbody& lift = Disc("lift", {-3, 0.1f, 0}, false);
+    lift.SetIsKinematic(true);
     Steps(2);
-    EXPECT_EQ(world.objectsLastSynced(), 2u) << "the two bodies";
-    engine::GameObject& pillar = *scene().Find("pillar");
-    pillar.transform().Translate({0, 0, 0.1f});
+    // What the step wrote back, the discs' poses, is looked at once by the sync that follows.
+    EXPECT_EQ(world.objectsLastSynced(), 2u) << "the discs, not the still lift";
+    RaycastHit hit;
+    world.Raycast(Ray{{-10, 0.1f, 0}, {1, 0, 0}}, hit);
+    EXPECT_EQ(world.objectsLastSynced(), 2u) << "the discs the step moved";
+    EXPECT_EQ(hit.rigidbody.get(), &lift);
+    world.Raycast(Ray{{-10, 0.1f, 0}, {1, 0, 0}}, hit);
+    EXPECT_EQ(world.objectsLastSynced(), 0u) << "nothing moved since";
+
     Steps(1);
-    EXPECT_EQ(world.objectsLastSynced(), 3u) << "and the pillar that moved";
+    EXPECT_EQ(world.objectsLastSynced(), 0u);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::size_t looked;  // by the next step, the two discs among them
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 2},
+        {"a pillar moved",
+         [&] {
+             scene().Find("pillar")->transform().Translate({0, 0, 0.1f});
+         },
+         3},
+        {"the lift moved",
+         [&] {
+             lift.transform().Translate({0, 0.01f, 0});
+         },
+         3},
+        {"the lift's radius",
+         [&] { lift.GetComponent<engine::CylinderCollider>()->SetRadius(0.4f); }, 3},
+        {"the lift's layer", [&] { lift.gameObject().SetLayer(3); }, 3},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        Steps(1);
+        EXPECT_EQ(world.objectsLastSynced(), c.looked) << c.change;
+    }
+    // The lift was built anew for its layer and carried on.
+    world.Raycast(Ray{{-10, 0.11f, 0}, {1, 0, 0}}, hit);
+    EXPECT_EQ(hit.rigidbody.get(), &lift);
+    EXPECT_NEAR(hit.point.x, -3.4f, 1e-3f) << "its new radius";
+}
+
+// With no collider to tell the world, the body's own transform does.
+TEST_F(PoseSyncTest, ABodyWithoutCollidersPutElsewhereByTheGameStaysThere) {
+    engine::GameObject& object = scene().CreateGameObject("probe");
+    engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    Steps(2);
+    object.transform().SetPosition({5, 1, 0});
     Steps(1);
-    EXPECT_EQ(world.objectsLastSynced(), 2u);
+    EXPECT_EQ(object.transform().position(), engine::Vector3(5, 1, 0));
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ class Collider : public Component {
     PhysicsObject* object_ = nullptr;  // what stands for it in Bullet, once built
     std::size_t worldSlot_ = 0;        // its place in the world's list
     bool buildPending_ = false;        // the world builds or checks it before the next step
-    bool changePending_ = false;       // the world places it again before the next step
 };
 
 }  // namespace engine

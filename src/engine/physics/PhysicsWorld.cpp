@@ -104,11 +104,9 @@ struct PhysicsWorld::Bullet {
     // Built or checked before the next step; only what changed is looked at.
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> pendingColliders;
-    // Static and trigger colliders to be placed again (their fields, layer or transform changed,
-    // or their object is new).
-    std::vector<Collider*> changedColliders;
+    // Objects to be placed again: new, or their colliders' fields, layers or transforms changed.
+    std::vector<PhysicsObject*> changed;
     // What the pose sync looks at, kept between syncs (a query syncs too, many times a frame).
-    std::vector<PhysicsObject*> loose;
     std::vector<PhysicsObject*> toSync;
     std::size_t lastSynced = 0;
 
@@ -121,10 +119,10 @@ struct PhysicsWorld::Bullet {
             std::erase(pending, &item);
         }
     }
-    void Unchange(Collider& collider) {
-        if (collider.changePending_) {
-            collider.changePending_ = false;
-            std::erase(changedColliders, &collider);
+    void Unchange(PhysicsObject& object) {
+        if (object.changePending) {
+            object.changePending = false;
+            std::erase(changed, &object);
         }
     }
 
@@ -185,11 +183,22 @@ void PhysicsWorld::MarkCollidersUnder(Rigidbody& body) {
         MarkForBuild(*collider);
 }
 
-void PhysicsWorld::Changed(Collider& collider) {
-    if (collider.world_ == this && !collider.changePending_) {
-        collider.changePending_ = true;
-        bullet_->changedColliders.push_back(&collider);
+void PhysicsWorld::MarkChanged(PhysicsObject& object) {
+    if (!object.changePending) {
+        object.changePending = true;
+        bullet_->changed.push_back(&object);
     }
+}
+
+// One not built yet is looked at when it is.
+void PhysicsWorld::Changed(Collider& collider) {
+    if (collider.world_ == this && collider.object_)
+        MarkChanged(*collider.object_);
+}
+
+void PhysicsWorld::Changed(Rigidbody& body) {
+    if (body.world_ == this && body.object_)
+        MarkChanged(*body.object_);
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -206,7 +215,6 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.object_)
         Destroy(*collider.object_);
     Bullet::Unmark(bullet_->pendingColliders, collider);
-    bullet_->Unchange(collider);
     bullet_->colliders.Remove(collider);
     collider.world_ = nullptr;
 }
@@ -256,32 +264,30 @@ void PhysicsWorld::Insert(std::unique_ptr<PhysicsObject> object) {
     } else {
         bullet_->world.addRigidBody(bullet_->RigidOf(*object));
     }
-    for (auto& part : object->parts)
+    // Placed anew at the next sync, then again only when it changes.
+    for (auto& part : object->parts) {
         part.collider->object_ = object.get();
+        part.collider->transform().Watch(*part.collider);
+    }
     bullet_->triggers.Add(*object);
     if (object->kind == PhysicsObject::Kind::Body) {
         bullet_->bodyObjects.Add(*object);
-    } else {
-        // Placed anew at the next sync, then again only when it changes.
-        Collider& owner = *object->parts.front().collider;
-        owner.transform().Watch(owner);
-        Changed(owner);
+        object->body->transform().Watch(*object->body);
     }
+    MarkChanged(*object);
     bullet_->objects.Add(*object.release());
 }
 
 void PhysicsWorld::Destroy(PhysicsObject& object) {
     std::unique_ptr<PhysicsObject> owned(&object);
+    bullet_->Unchange(object);
     bullet_->objects.Remove(object);
     bullet_->triggers.Remove(object);
     if (object.kind == PhysicsObject::Kind::Body) {
         bullet_->bodyObjects.Remove(object);
         object.body->Detach();
         MarkForBuild(*object.body);
-    } else {
-        Collider& owner = *object.parts.front().collider;
-        owner.transform().Unwatch(owner);
-        bullet_->Unchange(owner);
+        object.body->transform().Unwatch(*object.body);
     }
     if (object.kind == PhysicsObject::Kind::Trigger) {
         bullet_->world.removeCollisionObject(object.object.get());
@@ -290,6 +296,7 @@ void PhysicsWorld::Destroy(PhysicsObject& object) {
     }
     for (auto& part : object.parts) {
         part.collider->object_ = nullptr;
+        part.collider->transform().Unwatch(*part.collider);
         MarkForBuild(*part.collider);
     }
 }
@@ -386,36 +393,21 @@ void PhysicsWorld::Sync() {
     SyncPoses();
 }
 
-// The bodies and the static and trigger objects whose colliders changed, merged in the order
-// the objects entered, which keeps runs alike; the changed ones are unmarked.
 const std::vector<PhysicsObject*>& PhysicsWorld::ObjectsToSync() {
-    std::vector<PhysicsObject*>& loose = bullet_->loose;
-    loose.clear();
-    for (Collider* collider : bullet_->changedColliders) {
-        collider->changePending_ = false;
-        // A body's parts are looked at with their body; one not built yet is looked at when it is.
-        PhysicsObject* object = collider->object_;
-        if (object && object->kind != PhysicsObject::Kind::Body)
-            loose.push_back(object);
-    }
-    bullet_->changedColliders.clear();
+    std::vector<PhysicsObject*>& taken = bullet_->toSync;
+    taken.swap(bullet_->changed);
+    bullet_->changed.clear();
+    for (PhysicsObject* object : taken)
+        object->changePending = false;
+    // In the order they entered, which keeps runs alike. Bodies moved by the step come in that
+    // order already.
     const auto& objects = bullet_->objects;
     auto entered = [&](const PhysicsObject* x, const PhysicsObject* y) {
         return objects.slotOf(*x) < objects.slotOf(*y);
     };
-    std::sort(loose.begin(), loose.end(), entered);
-    std::vector<PhysicsObject*>& merged = bullet_->toSync;
-    merged.clear();
-    auto next = loose.begin();
-    for (PhysicsObject* body : bullet_->bodyObjects.items()) {
-        if (!body)
-            continue;
-        for (; next != loose.end() && entered(*next, body); ++next)
-            merged.push_back(*next);
-        merged.push_back(body);
-    }
-    merged.insert(merged.end(), next, loose.end());
-    return merged;
+    if (!std::is_sorted(taken.begin(), taken.end(), entered))
+        std::sort(taken.begin(), taken.end(), entered);
+    return taken;
 }
 
 void PhysicsWorld::SyncPoses() {
