@@ -1,5 +1,5 @@
-// The world looks again only at what changed: every change a still collider can undergo is seen
-// by the next query or step, and a step over still colliders looks at none of them.
+// The world looks again only at what changed: every change a collider or body can undergo is
+// seen by the next query or step, and nothing that stood still is looked at.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -104,7 +104,8 @@ struct PhysicsWorld::Bullet {
     // Built or checked before the next step; only what changed is looked at.
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> pendingColliders;
-    // Objects to be placed again: new, or their colliders' fields, layers or transforms changed.
+    // Objects to be placed again: new, or a field, layer or transform of their colliders or body
+    // changed.
     std::vector<PhysicsObject*> changed;
     // What the pose sync looks at, kept between syncs (a query syncs too, many times a frame).
     std::vector<PhysicsObject*> toSync;
