@@ -63,9 +63,9 @@ struct Solid {
 Solid SolidOf(const engine::Collider& collider) {
     engine::PartPlacement placement = engine::PartPlacement::InWorld(collider);
     Solid solid{placement.spec, placement.pose};
-    solid.trigger = collider.isTrigger;
+    solid.trigger = collider.isTrigger();
     const engine::Rigidbody* body = collider.attachedRigidbody();
-    if (body && !body->isKinematic() && !collider.isTrigger) {
+    if (body && !body->isKinematic() && !collider.isTrigger()) {
         solid.mass = body->mass();
         solid.velocity = body->velocity();
         solid.spin = body->angularVelocity();

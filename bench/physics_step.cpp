@@ -116,16 +116,16 @@ struct OurBoard {
             engine::GameObject& box = scene.CreateGameObject("box");
             box.transform().SetPosition(spec.position);
             auto& collider = box.AddComponent<engine::BoxCollider>();
-            collider.size = spec.size;
-            collider.isTrigger = spec.trigger;
+            collider.SetSize(spec.size);
+            collider.SetIsTrigger(spec.trigger);
             collider.material = elastic;
         }
         for (const DiscSpec& spec : board.discs) {
             engine::GameObject& disc = scene.CreateGameObject("disc");
             disc.transform().SetPosition(spec.position);
             auto& collider = disc.AddComponent<engine::CylinderCollider>();
-            collider.radius = DISC_RADIUS;
-            collider.height = 2 * DISC_HALF_HEIGHT;
+            collider.SetRadius(DISC_RADIUS);
+            collider.SetHeight(2 * DISC_HALF_HEIGHT);
             collider.material = elastic;
             auto& body = disc.AddComponent<engine::Rigidbody>();
             body.SetConstraints({.freezeRotationX = true, .freezeRotationZ = true});
@@ -302,7 +302,7 @@ void RemoveAll(benchmark::State& state) {
         auto board = std::make_unique<OurBoard>(Board{});
         engine::GameObject& floor = board->scene.CreateGameObject("floor");
         floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().size = {1.2f * side + 2, 1, 1.2f * side + 2};
+        floor.AddComponent<engine::BoxCollider>().SetSize({1.2f * side + 2, 1, 1.2f * side + 2});
         std::vector<engine::GameObject*> discs;
         for (int i = 0; i < count; ++i) {
             engine::GameObject& disc = board->scene.CreateGameObject("disc");
@@ -310,8 +310,8 @@ void RemoveAll(benchmark::State& state) {
                                           DISC_HALF_HEIGHT,
                                           1.2f * static_cast<float>(i / side - side / 2)});
             auto& collider = disc.AddComponent<engine::CylinderCollider>();
-            collider.radius = DISC_RADIUS;
-            collider.height = 2 * DISC_HALF_HEIGHT;
+            collider.SetRadius(DISC_RADIUS);
+            collider.SetHeight(2 * DISC_HALF_HEIGHT);
             disc.AddComponent<engine::Rigidbody>();
             discs.push_back(&disc);
         }

@@ -354,6 +354,80 @@ TEST_F(SceneObjects, WorldPosesFollowEveryChangeUpTheChain) {
     EXPECT_NEAR(engine::math::Distance(edited.leaf->position(), {1, 2, 7}), 0.0f, 1e-6f);
 }
 
+// Counts what its transform tells it while it watches.
+struct Watcher : Component {
+    int told = 0;
+    void OnPlacementChanged() override { ++told; }
+};
+
+TEST_F(SceneObjects, AWatcherIsToldOfChangesToItsTransformItsParentsAndItsLayerOnly) {
+    GameObject& root = scene().CreateGameObject("root");
+    GameObject& object = scene().CreateGameObject("object", &root.transform());
+    GameObject& child = scene().CreateGameObject("child", &object.transform());
+    GameObject& sibling = scene().CreateGameObject("sibling", &root.transform());
+    GameObject& elsewhere = scene().CreateGameObject("elsewhere");
+    Watcher& watcher = object.AddComponent<Watcher>();
+    object.transform().Watch(watcher);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool told;
+    };
+    const Case cases[] = {
+        {"own position",
+         [&] {
+             object.transform().SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"own rotation", [&] { object.transform().SetRotation(engine::math::Euler(0, 9, 0)); },
+         true},
+        {"own scale",
+         [&] {
+             object.transform().SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"parent's position",
+         [&] {
+             root.transform().SetLocalPosition({0, 3, 0});
+         },
+         true},
+        {"layer", [&] { object.SetLayer(4); }, true},
+        {"re-parented", [&] { object.transform().SetParent(&sibling.transform(), false); }, true},
+        {"new parent's scale",
+         [&] {
+             sibling.transform().SetLocalScale({3, 1, 1});
+         },
+         true},
+        {"child's position",
+         [&] {
+             child.transform().SetLocalPosition({5, 0, 0});
+         },
+         false},
+        {"child's layer", [&] { child.SetLayer(4); }, false},
+        // The new parent is the root's child too.
+        {"old parent's position",
+         [&] {
+             root.transform().SetLocalPosition({0, 4, 0});
+         },
+         true},
+        {"another root",
+         [&] {
+             elsewhere.transform().SetLocalPosition({0, 4, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        watcher.told = 0;
+        c.make();
+        EXPECT_EQ(watcher.told > 0, c.told) << c.change;
+    }
+    object.transform().Unwatch(watcher);
+    watcher.told = 0;
+    object.transform().SetLocalPosition({0, 0, 0});
+    object.SetLayer(0);
+    EXPECT_EQ(watcher.told, 0) << "no longer watching";
+}
+
 TEST_F(SceneObjects, RootsTakenAwayInAnyOrderLeaveTheRestInOrderAndNewOnesLast) {
     // Each object calls its Update; a root that is gone calls nothing and is found nowhere.
     std::vector<std::string> updated;

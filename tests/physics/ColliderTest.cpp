@@ -61,8 +61,8 @@ TEST_F(ColliderTest, ScaleAndSizeChangesReshapeAndSwitchingOffRemoves) {
     EXPECT_NEAR(HitX(), -0.5f, 1e-4f);
     box.transform().SetLocalScale({4, 1, 1});
     EXPECT_NEAR(HitX(), -2, 1e-4f);
-    box.GetComponent<engine::BoxCollider>()->size = {2, 1, 1};
-    box.GetComponent<engine::BoxCollider>()->center = {1, 0, 0};
+    box.GetComponent<engine::BoxCollider>()->SetSize({2, 1, 1});
+    box.GetComponent<engine::BoxCollider>()->SetCenter({1, 0, 0});
     EXPECT_NEAR(HitX(), 0, 1e-4f);
     box.GetComponent<engine::BoxCollider>()->SetEnabled(false);
     EXPECT_EQ(HitX(), 1e9f);
@@ -73,7 +73,7 @@ TEST_F(ColliderTest, ScaleAndSizeChangesReshapeAndSwitchingOffRemoves) {
     EXPECT_NEAR(HitX(), 0, 1e-4f);
 }
 
-// A still collider's shape fields written directly, each on its own, reshape it.
+// A still collider's shape fields, each set on its own, reshape it.
 TEST_F(ColliderTest, EachShapeFieldWrittenOnAStillColliderReshapesIt) {
     struct Case {
         const char* name;
@@ -82,19 +82,22 @@ TEST_F(ColliderTest, EachShapeFieldWrittenOnAStillColliderReshapesIt) {
         float after;                        // where it then meets the shape
     };
     const Case cases[] = {
-        {"box size", [](engine::GameObject& o) { Placed<engine::BoxCollider>(o).size.x = 3; }, 0,
-         -1.5f},
+        {"box size",
+         [](engine::GameObject& o) {
+             Placed<engine::BoxCollider>(o).SetSize({3, 1, 1});
+         },
+         0, -1.5f},
         {"sphere radius",
-         [](engine::GameObject& o) { Placed<engine::SphereCollider>(o).radius = 1; }, 0, -1},
+         [](engine::GameObject& o) { Placed<engine::SphereCollider>(o).SetRadius(1); }, 0, -1},
         {"capsule radius",
-         [](engine::GameObject& o) { Placed<engine::CapsuleCollider>(o).radius = 1; }, 0, -1},
+         [](engine::GameObject& o) { Placed<engine::CapsuleCollider>(o).SetRadius(1); }, 0, -1},
         {"capsule height",
-         [](engine::GameObject& o) { Placed<engine::CapsuleCollider>(o).height = 3; }, 1.2f,
+         [](engine::GameObject& o) { Placed<engine::CapsuleCollider>(o).SetHeight(3); }, 1.2f,
          -std::sqrt(0.21f)},
         {"cylinder radius",
-         [](engine::GameObject& o) { Placed<engine::CylinderCollider>(o).radius = 1; }, 0, -1},
+         [](engine::GameObject& o) { Placed<engine::CylinderCollider>(o).SetRadius(1); }, 0, -1},
         {"cylinder height",
-         [](engine::GameObject& o) { Placed<engine::CylinderCollider>(o).height = 3; }, 1.2f,
+         [](engine::GameObject& o) { Placed<engine::CylinderCollider>(o).SetHeight(3); }, 1.2f,
          -0.5f},
     };
     for (const Case& c : cases) {
@@ -205,7 +208,7 @@ TEST_F(ColliderTest, ComponentsAreAuthoredByTheirFieldNames) {
     auto* disc = piece.GetComponent<engine::CylinderCollider>();
     EXPECT_EQ(disc->material.bounceCombine, engine::PhysicMaterialCombine::Maximum);
     EXPECT_EQ(disc->Shape(piece.transform().lossyScale()).halfExtents.y, 0.1f);
-    EXPECT_TRUE(piece.GetComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_TRUE(piece.GetComponent<engine::BoxCollider>()->isTrigger());
 
     auto bad = Build(R"({"name": "bad", "components": [
         {"type": "Rigidbody", "collisionDetectionMode": "Sometimes"}]})");

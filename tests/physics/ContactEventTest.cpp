@@ -102,10 +102,10 @@ TEST_F(ContactEventTest, AVolumeMovedOrResizedByGameCodeIsEnteredAndLeftWhereItI
     Steps(2);
     coin.transform().SetPosition({-3, 0, 0});
     Steps(2);
-    wind.GetComponent<engine::BoxCollider>()->size = {1, 1, 4};
+    wind.GetComponent<engine::BoxCollider>()->SetSize({1, 1, 4});
     Steps(2);
     coin.transform().SetPosition({-3, 0, -5});
-    wind.GetComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    wind.GetComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
     Steps(2);
     EXPECT_THAT(journal, ElementsAre("3 Left enter Coin", "5 Right enter Wind", "7 Left exit Coin",
                                      "7 Right exit Wind"));
@@ -144,8 +144,8 @@ TEST_F(ContactEventTest, TriggerOnAChildOfABodyTellsItsOwnObjectAndTheBody) {
         disc.SetEnabled(!bodyLater);
         engine::GameObject& heart = scene().CreateGameObject("Heart", &disc.transform());
         auto& core = heart.AddComponent<engine::CylinderCollider>();
-        core.isTrigger = true;
-        core.radius = 0.6f;  // reaches past the disc's rim
+        core.SetIsTrigger(true);
+        core.SetRadius(0.6f);  // reaches past the disc's rim
         Log(heart);
         Steps(2);
         disc.SetEnabled(true);

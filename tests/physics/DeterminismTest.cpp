@@ -23,7 +23,7 @@ std::vector<float> RunBoard() {
     auto box = [&](Vector3 position, Vector3 size) {
         engine::GameObject& object = scene.CreateGameObject("box");
         object.transform().SetPosition(position);
-        object.AddComponent<engine::BoxCollider>().size = size;
+        object.AddComponent<engine::BoxCollider>().SetSize(size);
     };
     box({0, -0.5f, 0}, {20, 1, 20});
     for (float side : {-5.0f, 5.0f}) {

@@ -59,7 +59,7 @@ struct Board {
         object.transform().SetPosition(at);
         object.transform().SetRotation(engine::math::AngleAxis(yaw, engine::math::UP));
         auto& box = object.AddComponent<engine::BoxCollider>();
-        box.size = size;
+        box.SetSize(size);
         box.material.friction = 0.05f;
         box.material.bounciness = BOUNCINESS;
         object.AddComponent<HitRecorder>();
@@ -71,8 +71,8 @@ struct Board {
         engine::GameObject& object = scene.CreateGameObject(name);
         object.transform().SetPosition({at.x, HALF_HEIGHT, at.z});
         auto& disc = object.AddComponent<engine::CylinderCollider>();
-        disc.radius = RADIUS;
-        disc.height = 2 * HALF_HEIGHT;
+        disc.SetRadius(RADIUS);
+        disc.SetHeight(2 * HALF_HEIGHT);
         disc.material = {0.05f, BOUNCINESS, engine::PhysicMaterialCombine::Average,
                          engine::PhysicMaterialCombine::Maximum};
         auto& body = object.AddComponent<engine::Rigidbody>();

@@ -50,8 +50,8 @@ class PhysicsFixture : public testing_support::SceneFixture {
         engine::GameObject& object = scene().CreateGameObject(name);
         object.transform().SetPosition(position);
         auto& box = object.AddComponent<engine::BoxCollider>();
-        box.size = size;
-        box.isTrigger = trigger;
+        box.SetSize(size);
+        box.SetIsTrigger(trigger);
         return object;
     }
     // A flat board the size of the test area, its top at y = 0.
@@ -63,8 +63,8 @@ class PhysicsFixture : public testing_support::SceneFixture {
         engine::GameObject& object = scene().CreateGameObject(name);
         object.transform().SetPosition(position);
         auto& cylinder = object.AddComponent<engine::CylinderCollider>();
-        cylinder.radius = 0.5f;
-        cylinder.height = 0.2f;
+        cylinder.SetRadius(0.5f);
+        cylinder.SetHeight(0.2f);
         auto& body = object.AddComponent<engine::Rigidbody>();
         body.SetUseGravity(useGravity);
         body.SetConstraints({.freezeRotationX = true, .freezeRotationZ = true});

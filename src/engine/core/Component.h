@@ -62,6 +62,9 @@ class Component : public Object {
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Only while it watches its transform (Transform::Watch): that transform or a parent moved,
+    // turned, was scaled or re-parented, or its object's layer changed.
+    virtual void OnPlacementChanged() {}
 
   private:
     friend class GameObject;

@@ -20,6 +20,8 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    if (!transform_->watchers_.empty())
+        transform_->TellWatchers();
 }
 
 void GameObject::SetActive(bool active) {

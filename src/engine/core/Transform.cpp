@@ -20,9 +20,16 @@ Matrix4 Transform::localToWorldMatrix() const {
 void Transform::StampChildren() {
     for (Transform* child : children_) {
         child->chainStamp_ = chainStamp_;
+        if (!child->watchers_.empty())
+            child->TellWatchers();
         if (!child->children_.empty())
             child->StampChildren();
     }
+}
+
+void Transform::TellWatchers() const {
+    for (Component* watcher : watchers_)
+        watcher->OnPlacementChanged();
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {

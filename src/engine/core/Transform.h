@@ -88,6 +88,11 @@ class Transform : public Component {
     // The latest stamp of this transform and its parents.
     std::uint64_t ChainStamp() const { return chainStamp_; }
 
+    // A watcher's OnPlacementChanged runs whenever this transform or a parent changes (and when
+    // its object's layer does), so that it need not compare stamps to find out.
+    void Watch(Component& watcher) { watchers_.push_back(&watcher); }
+    void Unwatch(Component& watcher) { std::erase(watchers_, &watcher); }
+
   private:
     friend class Scene;
     friend class GameObject;
@@ -96,10 +101,13 @@ class Transform : public Component {
     // all below, so that reading a chain's stamp, which happens far more often, walks nothing.
     void Touch() {
         chainStamp_ = ++stampCount_;
+        if (!watchers_.empty())
+            TellWatchers();
         if (!children_.empty())
             StampChildren();
     }
     void StampChildren();
+    void TellWatchers() const;
     // Whether a world value derived when the stamp count stood at `seen` still holds.
     bool Holds(std::uint64_t seen) const { return seen != 0 && chainStamp_ <= seen; }
     Vector3 DerivePosition() const;
@@ -122,6 +130,7 @@ class Transform : public Component {
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<Component*> watchers_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 ShapeSpec BoxCollider::Shape(const Vector3& lossyScale) const {
-    return {ShapeSpec::Type::Box, glm::abs(size * lossyScale) * 0.5f};
+    return {ShapeSpec::Type::Box, glm::abs(size_ * lossyScale) * 0.5f};
 }
 
 }  // namespace engine

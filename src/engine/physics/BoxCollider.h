@@ -7,9 +7,16 @@ namespace engine {
 // A box of `size` (full edge lengths, in the object's own units).
 class BoxCollider : public Collider {
   public:
-    Vector3 size{1, 1, 1};
+    const Vector3& size() const { return size_; }
+    void SetSize(const Vector3& size) {
+        size_ = size;
+        Changed();
+    }
     ShapeSpec Shape(const Vector3& lossyScale) const override;
-    ShapeFields ShapeFieldValues() const override { return {size.x, size.y, size.z}; }
+    ShapeFields ShapeFieldValues() const override { return {size_.x, size_.y, size_.z}; }
+
+  private:
+    Vector3 size_{1, 1, 1};
 };
 
 }  // namespace engine

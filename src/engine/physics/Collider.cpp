@@ -10,6 +10,21 @@ Rigidbody* Collider::attachedRigidbody() const {
     return GetComponentInParent<Rigidbody>();
 }
 
+void Collider::SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    Changed();
+}
+
+void Collider::SetCenter(const Vector3& center) {
+    center_ = center;
+    Changed();
+}
+
+void Collider::Changed() {
+    if (world_)
+        world_->Changed(*this);
+}
+
 void Collider::OnEnable() {
     if (PhysicsWorld* world = scene().GetSystem<PhysicsWorld>())
         world->Add(*this);

@@ -17,12 +17,17 @@ struct PhysicsObject;
 // A shape that takes part in physics: solid (it collides) or a trigger volume (it only reports
 // what enters and leaves it). Its size follows the object's world scale. A collider on an
 // object or a child of an object with a Rigidbody is part of that body; one without is static.
-// Switching it off (or its object) takes it out of the world.
+// Switching it off (or its object) takes it out of the world. Its fields are set through
+// setters, which tell the world to place or shape it again before the next step or query.
 class Collider : public Component {
   public:
-    bool isTrigger = false;
-    Vector3 center{0, 0, 0};  // in the object's own axes, scaled with it
     PhysicMaterial material;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+    // In the object's own axes, scaled with it.
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& center);
 
     // The nearest Rigidbody on this object or its parents, or nullptr.
     Rigidbody* attachedRigidbody() const;
@@ -36,9 +41,17 @@ class Collider : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlacementChanged() override { Changed(); }
+
+  protected:
+    // Called by every setter of a field Shape() or the world reads.
+    void Changed();
 
   private:
     friend class PhysicsWorld;
+
+    bool isTrigger_ = false;
+    Vector3 center_{0, 0, 0};
 
     PhysicsWorld* world_ = nullptr;    // set while the collider is in a world
     PhysicsObject* object_ = nullptr;  // what stands for it in Bullet, once built

@@ -13,11 +13,11 @@ namespace {
 // The fields every collider shares.
 template <class T>
 ComponentTypeBuilder<T> RegisterCollider(const char* name) {
-    bool T::*isTrigger = &T::isTrigger;
-    Vector3 T::*center = &T::center;
     PhysicMaterial T::*material = &T::material;
     auto type = ComponentRegistry::Instance().Register<T>(name);
-    type.Field("isTrigger", isTrigger).Field("center", center).Field("material", material);
+    type.Property("isTrigger", &T::isTrigger, &T::SetIsTrigger)
+        .Property("center", &T::center, &T::SetCenter)
+        .Field("material", material);
     return type;
 }
 }  // namespace
@@ -34,14 +34,16 @@ void RegisterPhysicsComponents() {
         .Property("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints)
         .Property("collisionDetectionMode", &Rigidbody::collisionDetectionMode,
                   &Rigidbody::SetCollisionDetectionMode);
-    RegisterCollider<BoxCollider>("BoxCollider").Field("size", &BoxCollider::size);
-    RegisterCollider<SphereCollider>("SphereCollider").Field("radius", &SphereCollider::radius);
+    RegisterCollider<BoxCollider>("BoxCollider")
+        .Property("size", &BoxCollider::size, &BoxCollider::SetSize);
+    RegisterCollider<SphereCollider>("SphereCollider")
+        .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
     RegisterCollider<CapsuleCollider>("CapsuleCollider")
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height);
+        .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight);
     RegisterCollider<CylinderCollider>("CylinderCollider")
-        .Field("radius", &CylinderCollider::radius)
-        .Field("height", &CylinderCollider::height);
+        .Property("radius", &CylinderCollider::radius, &CylinderCollider::SetRadius)
+        .Property("height", &CylinderCollider::height, &CylinderCollider::SetHeight);
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ bool SameBits(const T& a, const T& b) {
 bool StandsAsPlaced(const PhysicsObject& object, const Collider& collider) {
     // Same scale since it was placed: the same fields give the same shape.
     return collider.gameObject().transform().ChainStamp() <= object.ownerSeen &&
-           SameBits(collider.center, object.ownerCenter) &&
+           SameBits(collider.center(), object.ownerCenter) &&
            SameBits(collider.ShapeFieldValues(), object.ownerShape);
 }
 
@@ -65,12 +65,12 @@ bool StandsAsPlaced(const PhysicsObject& object, const Collider& collider) {
 bool KindChanged(const PhysicsObject& body) {
     return body.body->gameObject().layer() != body.layer ||
            std::any_of(body.parts.begin(), body.parts.end(),
-                       [](const auto& p) { return p.collider->isTrigger; });
+                       [](const auto& p) { return p.collider->isTrigger(); });
 }
 // The same for a loose object, whose one collider is its owner too.
 bool KindChanged(const PhysicsObject& loose, const Collider& owner) {
     bool trigger = loose.kind == PhysicsObject::Kind::Trigger;
-    return owner.gameObject().layer() != loose.layer || owner.isTrigger != trigger;
+    return owner.gameObject().layer() != loose.layer || owner.isTrigger() != trigger;
 }
 
 }  // namespace
@@ -104,6 +104,12 @@ struct PhysicsWorld::Bullet {
     // Built or checked before the next step; only what changed is looked at.
     std::vector<Rigidbody*> pendingBodies;
     std::vector<Collider*> pendingColliders;
+    // Objects to be placed again: new, or a field, layer or transform of their colliders or body
+    // changed.
+    std::vector<PhysicsObject*> changed;
+    // What the pose sync looks at, kept between syncs (a query syncs too, many times a frame).
+    std::vector<PhysicsObject*> toSync;
+    std::size_t lastSynced = 0;
 
     btRigidBody* RigidOf(PhysicsObject& object) { return btRigidBody::upcast(object.object.get()); }
 
@@ -112,6 +118,12 @@ struct PhysicsWorld::Bullet {
         if (item.buildPending_) {
             item.buildPending_ = false;
             std::erase(pending, &item);
+        }
+    }
+    void Unchange(PhysicsObject& object) {
+        if (object.changePending) {
+            object.changePending = false;
+            std::erase(changed, &object);
         }
     }
 
@@ -172,6 +184,24 @@ void PhysicsWorld::MarkCollidersUnder(Rigidbody& body) {
         MarkForBuild(*collider);
 }
 
+void PhysicsWorld::MarkChanged(PhysicsObject& object) {
+    if (!object.changePending) {
+        object.changePending = true;
+        bullet_->changed.push_back(&object);
+    }
+}
+
+// One not built yet is looked at when it is.
+void PhysicsWorld::Changed(Collider& collider) {
+    if (collider.world_ == this && collider.object_)
+        MarkChanged(*collider.object_);
+}
+
+void PhysicsWorld::Changed(Rigidbody& body) {
+    if (body.world_ == this && body.object_)
+        MarkChanged(*body.object_);
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     collider.world_ = this;
     bullet_->colliders.Add(collider);
@@ -214,6 +244,10 @@ bool PhysicsWorld::Contains(const Collider& collider) const {
     return collider.world_ == this && collider.object_;
 }
 
+std::size_t PhysicsWorld::objectsLastSynced() const {
+    return bullet_->lastSynced;
+}
+
 const PhysicsObject* PhysicsWorld::ObjectOf(const Collider& collider) {
     return collider.object_;
 }
@@ -231,22 +265,30 @@ void PhysicsWorld::Insert(std::unique_ptr<PhysicsObject> object) {
     } else {
         bullet_->world.addRigidBody(bullet_->RigidOf(*object));
     }
-    for (auto& part : object->parts)
+    // Placed anew at the next sync, then again only when it changes.
+    for (auto& part : object->parts) {
         part.collider->object_ = object.get();
+        part.collider->transform().Watch(*part.collider);
+    }
     bullet_->triggers.Add(*object);
-    if (object->kind == PhysicsObject::Kind::Body)
+    if (object->kind == PhysicsObject::Kind::Body) {
         bullet_->bodyObjects.Add(*object);
+        object->body->transform().Watch(*object->body);
+    }
+    MarkChanged(*object);
     bullet_->objects.Add(*object.release());
 }
 
 void PhysicsWorld::Destroy(PhysicsObject& object) {
     std::unique_ptr<PhysicsObject> owned(&object);
+    bullet_->Unchange(object);
     bullet_->objects.Remove(object);
     bullet_->triggers.Remove(object);
     if (object.kind == PhysicsObject::Kind::Body) {
         bullet_->bodyObjects.Remove(object);
         object.body->Detach();
         MarkForBuild(*object.body);
+        object.body->transform().Unwatch(*object.body);
     }
     if (object.kind == PhysicsObject::Kind::Trigger) {
         bullet_->world.removeCollisionObject(object.object.get());
@@ -255,6 +297,7 @@ void PhysicsWorld::Destroy(PhysicsObject& object) {
     }
     for (auto& part : object.parts) {
         part.collider->object_ = nullptr;
+        part.collider->transform().Unwatch(*part.collider);
         MarkForBuild(*part.collider);
     }
 }
@@ -295,7 +338,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body) {
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
         if (c->world_ != this || c->attachedRigidbody() != &body)
             continue;
-        if (c->isTrigger)
+        if (c->isTrigger())
             MarkForBuild(*c);  // to ride on the body
         else
             parts.push_back(c);
@@ -324,20 +367,20 @@ void PhysicsWorld::BuildLoose(Collider& collider) {
     Rigidbody* body = collider.attachedRigidbody();
     bool bodyAway = body && body->world_ != this;
     PhysicsObject* current = collider.object_;
-    if (!collider.isTrigger && body)
+    if (!collider.isTrigger() && body)
         return;  // a part of its body, or waiting for it
     if (bodyAway) {
         if (current)
             Destroy(*current);
         return;
     }
-    auto kind = collider.isTrigger ? PhysicsObject::Kind::Trigger : PhysicsObject::Kind::Static;
+    auto kind = collider.isTrigger() ? PhysicsObject::Kind::Trigger : PhysicsObject::Kind::Static;
     if (current && current->kind == kind && current->body == body)
         return;
     if (current)
         Destroy(*current);
-    Insert(collider.isTrigger ? ObjectFactory::Trigger(collider, body)
-                              : ObjectFactory::Static(collider));
+    Insert(collider.isTrigger() ? ObjectFactory::Trigger(collider, body)
+                                : ObjectFactory::Static(collider));
 }
 
 // Keeping up with the scene ----------------------------------------------------------------
@@ -351,11 +394,28 @@ void PhysicsWorld::Sync() {
     SyncPoses();
 }
 
+const std::vector<PhysicsObject*>& PhysicsWorld::ObjectsToSync() {
+    std::vector<PhysicsObject*>& taken = bullet_->toSync;
+    taken.swap(bullet_->changed);
+    bullet_->changed.clear();
+    for (PhysicsObject* object : taken)
+        object->changePending = false;
+    // In the order they entered, which keeps runs alike. Bodies moved by the step come in that
+    // order already.
+    const auto& objects = bullet_->objects;
+    auto entered = [&](const PhysicsObject* x, const PhysicsObject* y) {
+        return objects.slotOf(*x) < objects.slotOf(*y);
+    };
+    if (!std::is_sorted(taken.begin(), taken.end(), entered))
+        std::sort(taken.begin(), taken.end(), entered);
+    return taken;
+}
+
 void PhysicsWorld::SyncPoses() {
     std::vector<PhysicsObject*> stale;  // to be built anew
-    for (PhysicsObject* object : bullet_->objects.items()) {
-        if (!object)
-            continue;
+    const std::vector<PhysicsObject*>& objects = ObjectsToSync();
+    bullet_->lastSynced = objects.size();
+    for (PhysicsObject* object : objects) {
         if (object->kind == PhysicsObject::Kind::Body) {
             if (KindChanged(*object) || !SyncBody(*object))
                 stale.push_back(object);
@@ -407,7 +467,7 @@ bool PhysicsWorld::SyncBody(PhysicsObject& object) {
         const Collider& collider = *part.collider;
         std::optional<PhysicsObject::Part::Inputs> inputs;
         if (&collider.gameObject() == &body.gameObject()) {
-            inputs = {pose.scale, collider.center, collider.ShapeFieldValues()};
+            inputs = {pose.scale, collider.center(), collider.ShapeFieldValues()};
             if (part.placedFrom && SameBits(*part.placedFrom, *inputs))
                 continue;
         }
@@ -441,7 +501,7 @@ void PhysicsWorld::SyncLoose(PhysicsObject& object) {
 
 void PhysicsWorld::PlaceLoose(PhysicsObject& object) {
     auto& part = object.parts.front();
-    object.ownerCenter = part.collider->center;
+    object.ownerCenter = part.collider->center();
     object.ownerShape = part.collider->ShapeFieldValues();
     PartPlacement placement =
         PartPlacement::InWorld(*part.collider, OwnerPose(object, part.collider->transform()));

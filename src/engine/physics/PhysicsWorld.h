@@ -75,7 +75,14 @@ class PhysicsWorld : public SceneSystem {
     void Remove(Rigidbody& body);
     // A body whose kind changed (kinematic or not) is built again before the next use.
     void Rebuild(Rigidbody& body);
+    // A collider or body whose fields, layer or transform changed is placed and shaped again
+    // before the next use; the sync looks at nothing else.
+    void Changed(Collider& collider);
+    void Changed(Rigidbody& body);
     bool Contains(const Collider& collider) const;
+    // How many objects the latest sync looked at: those whose colliders or body changed since
+    // the sync before (what a step or query costs beyond Bullet's).
+    std::size_t objectsLastSynced() const;
     static const PhysicsObject* ObjectOf(const Collider& collider);
 
   private:
@@ -91,8 +98,12 @@ class PhysicsWorld : public SceneSystem {
     void Insert(std::unique_ptr<PhysicsObject> object);
     void Destroy(PhysicsObject& object);
     void DestroyAll();
-    // Brings every object up to date with its colliders, building anew those that must be.
+    // Brings every object whose colliders or body changed up to date with them, building anew
+    // those that must be.
     void SyncPoses();
+    void MarkChanged(PhysicsObject& object);
+    // The objects SyncPoses looks at, in the order they entered, unmarked.
+    const std::vector<PhysicsObject*>& ObjectsToSync();
     bool SyncBody(PhysicsObject& object);
     void SyncLoose(PhysicsObject& object);
     void PlaceLoose(PhysicsObject& object);

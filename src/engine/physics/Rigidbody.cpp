@@ -51,6 +51,11 @@ void Rigidbody::OnDisable() {
         world_->Remove(*this);
 }
 
+void Rigidbody::OnPlacementChanged() {
+    if (world_)
+        world_->Changed(*this);
+}
+
 void Rigidbody::Attach(PhysicsWorld& world, PhysicsObject& object, btRigidBody& body) {
     world_ = &world;
     object_ = &object;

@@ -79,6 +79,7 @@ class Rigidbody : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlacementChanged() override;
 
   private:
     friend class PhysicsWorld;

@@ -6,7 +6,7 @@
 namespace engine {
 
 ShapeSpec SphereCollider::Shape(const Vector3& s) const {
-    float r = std::fabs(radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    float r = std::fabs(radius_) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return {ShapeSpec::Type::Sphere, Vector3(r, r, r)};
 }
 

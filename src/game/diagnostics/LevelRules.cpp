@@ -201,7 +201,7 @@ class Checker {
     void Blowers() {
         std::vector<const engine::BoxCollider*> boxes;
         for (auto* box : level_.GetComponentsInChildren<engine::BoxCollider>(true)) {
-            if (!box->isTrigger)
+            if (!box->isTrigger())
                 boxes.push_back(box);
         }
         for (auto* blower : level_.GetComponentsInChildren<interaction::Blower>(true)) {
@@ -223,10 +223,10 @@ class Checker {
     static bool RayMeetsBox(engine::Vector3 from, engine::Vector3 dir,
                             const engine::BoxCollider& box, float range) {
         engine::Vector3 scale = box.transform().lossyScale();
-        engine::Vector3 centre = box.transform().TransformPoint(box.center);
-        engine::Vector3 half(std::abs(box.size.x * scale.x) * 0.5f,
-                             std::abs(box.size.y * scale.y) * 0.5f,
-                             std::abs(box.size.z * scale.z) * 0.5f);
+        engine::Vector3 centre = box.transform().TransformPoint(box.center());
+        engine::Vector3 half(std::abs(box.size().x * scale.x) * 0.5f,
+                             std::abs(box.size().y * scale.y) * 0.5f,
+                             std::abs(box.size().z * scale.z) * 0.5f);
         float near = 0.0f, far = range;
         const float o[3] = {from.x, from.y, from.z}, d[3] = {dir.x, dir.y, dir.z};
         const float lo[3] = {centre.x - half.x, centre.y - half.y, centre.z - half.z};
@@ -279,16 +279,16 @@ class Checker {
         for (auto* expanding : level_.GetComponentsInChildren<transformation::Expanding>(true))
             Expansions(*expanding);
         for (auto* box : level_.GetComponentsInChildren<engine::BoxCollider>(true))
-            Shape(*box, "BoxCollider", "size", box->size);
+            Shape(*box, "BoxCollider", "size", box->size());
         for (auto* sphere : level_.GetComponentsInChildren<engine::SphereCollider>(true))
-            Shape(*sphere, "SphereCollider", "radius", Cube(sphere->radius), true);
+            Shape(*sphere, "SphereCollider", "radius", Cube(sphere->radius()), true);
         for (auto* cylinder : level_.GetComponentsInChildren<engine::CylinderCollider>(true)) {
-            Shape(*cylinder, "CylinderCollider", "radius", Cube(cylinder->radius), true);
-            Shape(*cylinder, "CylinderCollider", "height", Cube(cylinder->height), true);
+            Shape(*cylinder, "CylinderCollider", "radius", Cube(cylinder->radius()), true);
+            Shape(*cylinder, "CylinderCollider", "height", Cube(cylinder->height()), true);
         }
         for (auto* capsule : level_.GetComponentsInChildren<engine::CapsuleCollider>(true)) {
-            Shape(*capsule, "CapsuleCollider", "radius", Cube(capsule->radius), true);
-            Shape(*capsule, "CapsuleCollider", "height", Cube(capsule->height), true);
+            Shape(*capsule, "CapsuleCollider", "radius", Cube(capsule->radius()), true);
+            Shape(*capsule, "CapsuleCollider", "height", Cube(capsule->height()), true);
         }
     }
 

@@ -43,7 +43,7 @@ LevelBounds LevelBounds::Measure(const engine::Transform& root) {
          root.gameObject().GetComponentsInChildren<engine::Collider>(true)) {
         const engine::Transform& t = collider->transform();
         engine::ShapeSpec shape = collider->Shape(t.lossyScale());
-        engine::Vector3 centre = t.TransformPoint(collider->center);
+        engine::Vector3 centre = t.TransformPoint(collider->center());
         // The shape's half extents turned with its object, as a box around the world axes.
         engine::Vector3 reach{0, 0, 0};
         for (int axis = 0; axis < 3; ++axis) {

@@ -189,8 +189,8 @@ const engine::RaycastHit* FirstStop(const std::vector<engine::RaycastHit>& hits,
         if (shooter && collider->transform().IsChildOf(shooter->transform()))
             continue;
         obstacle =
-            collider->isTrigger && collider->gameObject().GetComponent<interaction::IBlocker>();
-        if (collider->isTrigger && !obstacle)
+            collider->isTrigger() && collider->gameObject().GetComponent<interaction::IBlocker>();
+        if (collider->isTrigger() && !obstacle)
             continue;
         return &hit;
     }

@@ -17,7 +17,7 @@ std::unique_ptr<PhysicsObject> SinglePart(PhysicsObject::Kind kind, Collider& co
     auto object = std::make_unique<PhysicsObject>();
     object->kind = kind;
     object->layer = collider.gameObject().layer();
-    object->isTrigger = collider.isTrigger;
+    object->isTrigger = collider.isTrigger();
     PartPlacement placement = PartPlacement::InWorld(collider);
     object->parts.push_back(
         {&collider, placement.spec, {}, ShapeFactory::Create(placement.spec), std::nullopt});

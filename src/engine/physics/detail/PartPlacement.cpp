@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 Pose CentreOf(const Pose& object, const Collider& collider) {
-    Pose centre = object.Compose({collider.center, math::IDENTITY, math::ONE});
+    Pose centre = object.Compose({collider.center(), math::IDENTITY, math::ONE});
     centre.scale = math::ONE;
     return centre;
 }

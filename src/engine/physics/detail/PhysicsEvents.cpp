@@ -79,10 +79,10 @@ void PhysicsEvents::AddCollision(const ContactBegin& begin, bool sideA) {
 
 void PhysicsEvents::AddTrigger(Collider& self, Collider& other, bool enter) {
     TriggerEvent event{&self, &other, {}, enter};
-    if (self.isTrigger)
+    if (self.isTrigger())
         event.receivers.emplace_back(&self.gameObject());
     GameObject& receiver = ReceiverOf(self);
-    if (!self.isTrigger || &receiver != &self.gameObject())
+    if (!self.isTrigger() || &receiver != &self.gameObject())
         event.receivers.emplace_back(&receiver);
     triggers_.push_back(std::move(event));
 }

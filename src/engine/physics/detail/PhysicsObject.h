@@ -78,6 +78,7 @@ struct PhysicsObject {
     std::size_t bodySlot = 0;  // Body only
     std::size_t probeSlot = 0;
     std::size_t attachedSlot = 0;
+    bool changePending = false;  // the world's next sync looks at it
     btDbvtNode* volumeLeaf = nullptr;
 
     Collider& ColliderAt(int childIndex) const;
