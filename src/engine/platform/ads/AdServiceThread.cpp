@@ -10,13 +10,6 @@ AdServiceThread::~AdServiceThread() {
     Stop();
 }
 
-AdServiceThread::Clock::time_point AdServiceThread::Post(double delaySeconds,
-                                                         std::function<void()> task) {
-    auto delay = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(delaySeconds > 0 ? delaySeconds : 0.0));
-    return PostAt(Clock::now() + delay, std::move(task));
-}
-
 AdServiceThread::Clock::time_point AdServiceThread::PostAt(Clock::time_point due,
                                                            std::function<void()> task) {
     {
@@ -62,18 +55,21 @@ bool AdServiceThread::InWorkerProcess() const {
     return getpid() == process_;
 }
 
+void AdServiceThread::RunFirstTask(std::unique_lock<std::mutex>& lock) {
+    std::function<void()> task = std::move(tasks_.begin()->second);
+    tasks_.erase(tasks_.begin());
+    running_ = true;
+    lock.unlock();
+    task();
+    lock.lock();
+    running_ = false;
+    --pending_;
+}
+
 void AdServiceThread::RunDueTasks() {
     std::unique_lock lock(mutex_);
-    while (!stopping_ && !tasks_.empty() && tasks_.begin()->first <= Clock::now()) {
-        std::function<void()> task = std::move(tasks_.begin()->second);
-        tasks_.erase(tasks_.begin());
-        running_ = true;
-        lock.unlock();
-        task();
-        lock.lock();
-        running_ = false;
-        --pending_;
-    }
+    while (!stopping_ && !tasks_.empty() && tasks_.begin()->first <= Clock::now())
+        RunFirstTask(lock);
 }
 
 void AdServiceThread::Run() {
@@ -90,14 +86,7 @@ void AdServiceThread::Run() {
             changed_.wait_until(lock, due);
             continue;
         }
-        std::function<void()> task = std::move(next->second);
-        tasks_.erase(next);
-        running_ = true;
-        lock.unlock();
-        task();
-        lock.lock();
-        running_ = false;
-        --pending_;
+        RunFirstTask(lock);
         changed_.notify_all();
     }
 }

@@ -24,7 +24,11 @@ class AdServiceThread {
     AdServiceThread& operator=(const AdServiceThread&) = delete;
 
     // Runs `task` `delaySeconds` from now; returns when that is.
-    Clock::time_point Post(double delaySeconds, std::function<void()> task);
+    Clock::time_point Post(double delaySeconds, std::function<void()> task) {
+        const auto delay = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(delaySeconds > 0 ? delaySeconds : 0.0));
+        return PostAt(Clock::now() + delay, std::move(task));
+    }
     Clock::time_point PostAt(Clock::time_point due, std::function<void()> task);
     // Waits until no task is due: every task due by now has run, and those they posted that
     // were due at once. In a copy of the process made by fork, which has no worker thread, the
@@ -38,6 +42,8 @@ class AdServiceThread {
     void Run();
     bool InWorkerProcess() const;
     void RunDueTasks();
+    // Runs the first task with `lock` let go meanwhile (held on entry and on return).
+    void RunFirstTask(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -12,13 +12,6 @@ AdServiceThread::~AdServiceThread() {
     Stop();
 }
 
-AdServiceThread::Clock::time_point AdServiceThread::Post(double delaySeconds,
-                                                         std::function<void()> task) {
-    auto delay = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(delaySeconds > 0 ? delaySeconds : 0.0));
-    return PostAt(Clock::now() + delay, std::move(task));
-}
-
 AdServiceThread::Clock::time_point AdServiceThread::PostAt(Clock::time_point due,
                                                            std::function<void()> task) {
     if (stopping_)

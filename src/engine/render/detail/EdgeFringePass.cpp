@@ -130,16 +130,7 @@ void EdgeFringePass::Draw(const Camera& camera, const Light* light,
     glUniform3f(sky_, sky.r, sky.g, sky.b);
     glUniform3f(ground_, ground.r, ground.g, ground.b);
     glUniform3f(depthShade_, dimming.x, dimming.y, dimming.z);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -4.0f);
-    buffer_.Draw(0, static_cast<GLsizei>(vertices_.size()));
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_TRUE);
+    buffer_.DrawOverSurfaces(static_cast<GLsizei>(vertices_.size()), 4.0f);
 }
 
 void EdgeFringePass::AppendFringes(const MeshRenderer& renderer, const Camera& camera,

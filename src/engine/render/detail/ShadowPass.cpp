@@ -55,16 +55,7 @@ void ShadowPass::Draw(const Camera& camera, const Light* light,
     buffer_.Upload(vertices_.data(), vertices_.size() * sizeof(Vertex));
     program_->Use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(camera.viewProjectionMatrix()));
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -2.0f);
-    buffer_.Draw(0, static_cast<GLsizei>(vertices_.size()));
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDepthMask(GL_TRUE);
+    buffer_.DrawOverSurfaces(static_cast<GLsizei>(vertices_.size()), 2.0f);
 }
 
 void ShadowPass::AppendShadow(const MeshRenderer& caster, const Vector2& sweepPerHeight) {

@@ -37,4 +37,17 @@ void StreamBuffer::Draw(GLint firstVertex, GLsizei vertexCount) const {
     glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
 }
 
+void StreamBuffer::DrawOverSurfaces(GLsizei vertexCount, float depthOffset) const {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -depthOffset);
+    Draw(0, vertexCount);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
 }  // namespace engine

@@ -23,6 +23,10 @@ class StreamBuffer {
 
     void Upload(const void* data, std::size_t bytes);
     void Draw(GLint firstVertex, GLsizei vertexCount) const;
+    // Draws the whole upload blended over the surfaces already drawn, pulled towards the eye by
+    // `depthOffset` units so it wins the depth test where it lies on them (shadows, edge
+    // fringes), writing no depth and leaving the frame's alpha alone.
+    void DrawOverSurfaces(GLsizei vertexCount, float depthOffset) const;
 
   private:
     GLuint vao_ = 0;
