@@ -1,8 +1,8 @@
 // A page of the main scene left alone, drawn as a window draws (a frame only when it differs
 // from the one on screen), offscreen: frames drawn per second once the page's arrival has ended
 // (counter "framesDrawnPerSecond"; aim: at most 2 on a still page), against the 60 a second
-// the display would show. The main menu's hint, a finger showing the flick over and over, is
-// an animation that never ends: its frames are drawn.
+// the display would show. The main menu's hint, a finger showing the flick, plays three times
+// (about 16 s) and then rests.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,7 +25,7 @@
 namespace {
 
 constexpr float DT = 1.0f / 60.0f;
-constexpr int SETTLE_FRAMES = 600;  // ten seconds: the page has come in, its animations done
+constexpr int SETTLE_FRAMES = 1200;  // twenty seconds: the page has come in, its animations done
 constexpr int STILL_FRAMES = 600;
 
 // `press`: the button pressed to reach the page from the main menu, or none for the menu.

@@ -1,5 +1,5 @@
 // The interface animations: buttons that pop in and shrink away, fading texts, the win page's
-// stars, the carrom-count splash, the show-hide group and the tutorial finger.
+// stars, the carrom-count splash, the show-hide group, the tutorial finger and the menu's finger.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "game/piece/CameraManager.h"
 #include "game/progress/LevelManager.h"
 #include "game/screens/ButtonTransition.h"
+#include "game/screens/MenuFingerAnimation.h"
 #include "game/screens/ShowHideButton.h"
 #include "game/screens/StarGroupAnimation.h"
 #include "game/screens/StartSplash.h"
@@ -308,6 +309,56 @@ TEST_F(Finger, OneFingerLeavesTheLoopGoingTwoEndItAfterTheCycle) {
     EXPECT_NEAR(Alpha(), 0.0f, 1e-5f);  // left as the lift left it: clear, grown, moved down
     EXPECT_NEAR(Object("UI/Finger").transform().localScale().x, 1.2f, 1e-5f);
     EXPECT_EQ(Y(), -300.0f);
+}
+
+class MenuFinger : public Finger {
+  protected:
+    void SetUp() override {
+        auto source = std::make_unique<engine::ScriptedInputSource>();
+        touches = source.get();
+        scene().AddSystem<engine::InputSystem>(std::move(source));
+        BuildOk(R"({"name": "UI", "children": [{"name": "Finger", "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, 100], "sizeDelta": [100, 100]},
+            {"type": "Image"}, {"type": "MenuFingerAnimation", "plays": 2}]}]})");
+    }
+    gui::MenuFingerAnimation& Menu() { return Get<gui::MenuFingerAnimation>("UI/Finger"); }
+    // Rests at the gesture's start; 90 frames on, a looping finger would be lifting and fading.
+    void ExpectResting() {
+        EXPECT_TRUE(Menu().IsResting());
+        for (int check = 0; check < 2; ++check) {
+            EXPECT_EQ(Alpha(), 1.0f);
+            EXPECT_EQ(Y(), 100.0f);
+            EXPECT_EQ(Object("UI/Finger").transform().localScale().x, 1.0f);
+            Step(90, DT);
+        }
+    }
+};
+
+// A cycle is 324 frames at 60 per second: two plays end by frame 648.
+TEST_F(MenuFinger, PlaysItsCountThenRestsUntilATouchOrTheMenuArrivesAgain) {
+    Step(90, DT);
+    EXPECT_LT(Y(), 100.0f);  // the first play's pull
+    Step(324, DT);
+    EXPECT_LT(Y(), 100.0f);  // the second's
+    EXPECT_FALSE(Menu().IsResting());
+    Step(700 - 414, DT);
+    ExpectResting();
+
+    touches->Down(0, {10, 10});
+    Step(1, DT);
+    touches->Up(0, {10, 10});
+    Step(90, DT);
+    EXPECT_LT(Y(), 100.0f);  // a finger landing plays it again, as many times
+    Step(500, DT);
+    EXPECT_FALSE(Menu().IsResting());
+    Step(100, DT);
+    ExpectResting();
+
+    Menu().Replay();  // the page's arrival
+    Step(90, DT);
+    EXPECT_LT(Y(), 100.0f);
+    Step(700, DT);
+    ExpectResting();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/screens/DynamicTitle.h"
 #include "game/screens/LevelButtonGenerator.h"
 #include "game/screens/LevelIntro.h"
+#include "game/screens/MenuFingerAnimation.h"
 #include "game/screens/MirroredCorners.h"
 #include "game/screens/MovePips.h"
 #include "game/screens/PageLoader.h"
@@ -84,6 +85,9 @@ void RegisterAnimations(engine::ComponentRegistry& r) {
         .Field("icon", &StartSplash::icon)
         .Field("text", &StartSplash::text);
     r.Register<TutorialFingerAnimation>("TutorialFingerAnimation");
+    r.Register<MenuFingerAnimation>("MenuFingerAnimation")
+        .Field("plays", &MenuFingerAnimation::plays)
+        .Method("Replay", &MenuFingerAnimation::Replay);
     r.Register<CaptionFollowsImage>("CaptionFollowsImage");
 }
 

@@ -25,6 +25,14 @@ class TutorialFingerAnimation : public engine::Component {
     void Update() override;
     engine::Routine Animation();
 
+  protected:
+    // Takes the rectangle and image and records the corner offsets the gesture starts from.
+    void Capture();
+    // The finger at the gesture's start: in place, opaque, at its own size.
+    void Restore();
+    // One flick and the pause after it.
+    engine::Routine Cycle();
+
   private:
     void SetScale(float s);
     void SetDrop(float down);
