@@ -14,7 +14,9 @@ import { PHONE, ROOT, serve, launch, until, nextFrame, restingButton, toPage } f
 
 const NATIVE = [path.join(ROOT, 'build/release/src/app/flickboard')];
 const WEB = ['node', '--no-experimental-fetch', path.join(ROOT, 'build/web/src/app/flickboard-node.js')];
-const ROUNDS = Number(process.env.BENCH_ROUNDS || 200);
+// Enough rounds for node's optimising compiler to have taken over the WebAssembly code: over
+// the first hundred thousand frames or so much of it still runs as first compiled.
+const ROUNDS = Number(process.env.BENCH_ROUNDS || 600);
 
 // The first level won again and again: the built-in demo's winning flick, the win, REPLAY. Each
 // round is 428 frames of a shot rolling across the level, its win and the pages' transitions.
@@ -72,7 +74,7 @@ let answers = null;
 // Frames from a touch's release on PLAY (a tap answers on release) to the first frame whose
 // state shows the chapters page arriving: 1 when it is answered in the next frame. Both are
 // read in the page, so that the time the tap takes to reach it does not count. `heldFrames`:
-// the frames the finger stays down first. A tap whose press and release both arrive before one
+// the frames the finger stays down first (0: down and up at once, as a test tool taps). A tap whose press and release both arrive before one
 // frame is read over two, as every phase of a touch is seen (down in the first, up in the next).
 async function framesToAnswer(tab, heldFrames) {
   const [x, y, w, h] = (await restingButton(tab, 'Screens/MainMenu/Play')).rect;
@@ -88,13 +90,17 @@ async function framesToAnswer(tab, heldFrames) {
       requestAnimationFrame(watch);
     }, { capture: true, once: true });
   });
-  const cdp = await tab.context().newCDPSession(tab);
-  const touch = (type) => cdp.send('Input.dispatchTouchEvent',
-                                   { type, touchPoints: type === 'touchEnd' ? [] : [{ x: px, y: py, id: 1 }] });
-  await touch('touchStart');
-  for (let i = 0; i < heldFrames; ++i) await nextFrame(tab);
-  await touch('touchEnd');
-  await cdp.detach();
+  if (heldFrames === 0) {
+    await tab.touchscreen.tap(px, py);  // down and up at once
+  } else {
+    const cdp = await tab.context().newCDPSession(tab);
+    const touch = (type) => cdp.send('Input.dispatchTouchEvent',
+                                     { type, touchPoints: type === 'touchEnd' ? [] : [{ x: px, y: py, id: 1 }] });
+    await touch('touchStart');
+    for (let i = 0; i < heldFrames; ++i) await nextFrame(tab);
+    await touch('touchEnd');
+    await cdp.detach();
+  }
   const answer = await tab.waitForFunction(() => window.benchTouch.answered !== null && window.benchTouch);
   const { released, answered } = await answer.jsonValue();
   return answered - released;
@@ -114,4 +120,4 @@ server.stop();
 console.log(`page load to the main menu's first frame (headless Chromium, 390x844 at 3x, cold): ` +
             `${loads.map((ms) => `${ms.toFixed(0)} ms`).join(', ')}`);
 console.log(`a tap on PLAY held for 3 frames: the chapters page ${answers.held} frame(s) after the release; ` +
-            `pressed and released within one frame: ${answers.instant} frame(s)`);
+            `tapped (down and up at once): ${answers.instant} frame(s)`);
