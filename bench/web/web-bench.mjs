@@ -14,8 +14,8 @@ import { PHONE, ROOT, serve, launch, until, nextFrame, restingButton, toPage } f
 
 const NATIVE = [path.join(ROOT, 'build/release/src/app/flickboard')];
 const WEB = ['node', '--no-experimental-fetch', path.join(ROOT, 'build/web/src/app/flickboard-node.js')];
-// Enough rounds for node's optimising compiler to have taken over the WebAssembly code: over
-// the first hundred thousand frames or so much of it still runs as first compiled.
+// Long enough for node's optimising compiler to have taken over the WebAssembly code (it runs
+// a quick first compile at the start): 200 rounds measure the wasm build about 0.06x lower.
 const ROUNDS = Number(process.env.BENCH_ROUNDS || 600);
 
 // The first level won again and again: the built-in demo's winning flick, the win, REPLAY. Each
