@@ -56,5 +56,7 @@ include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web-include")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # No SDL 1 headers; C++ exceptions as wasm exceptions (the game's own and the command line's);
 # tail calls for the coroutines' hand-over from one to the next.
-add_compile_options(-sUSE_SDL=0 -fwasm-exceptions -mtail-call)
-add_link_options(-fwasm-exceptions -mtail-call)
+# Link-time optimisation: the game's code is inlined across its files (a call costs more in
+# WebAssembly than natively); it changes no result, as nothing is compiled with fast math.
+add_compile_options(-sUSE_SDL=0 -fwasm-exceptions -mtail-call -flto)
+add_link_options(-fwasm-exceptions -mtail-call -flto)

@@ -10,11 +10,13 @@ import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node
 import { tmpdir } from 'node:os';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
-import { PHONE, ROOT, serve, launch, until, restingButton, toPage } from '../../tests/web/browser.mjs';
+import { PHONE, ROOT, serve, launch, until, nextFrame, restingButton, toPage } from '../../tests/web/browser.mjs';
 
 const NATIVE = [path.join(ROOT, 'build/release/src/app/flickboard')];
 const WEB = ['node', '--no-experimental-fetch', path.join(ROOT, 'build/web/src/app/flickboard-node.js')];
-const ROUNDS = Number(process.env.BENCH_ROUNDS || 200);
+// Long enough for node's optimising compiler to have taken over the WebAssembly code (it runs
+// a quick first compile at the start): 200 rounds measure the wasm build about 0.06x lower.
+const ROUNDS = Number(process.env.BENCH_ROUNDS || 600);
 
 // The first level won again and again: the built-in demo's winning flick, the win, REPLAY. Each
 // round is 428 frames of a shot rolling across the level, its win and the pages' transitions.
@@ -69,10 +71,12 @@ const browser = await launch();
 const loads = [];
 let answers = null;
 
-// Frames from the touch's release on PLAY (a tap answers on release) to the first frame whose
+// Frames from a touch's release on PLAY (a tap answers on release) to the first frame whose
 // state shows the chapters page arriving: 1 when it is answered in the next frame. Both are
-// read in the page, so that the time the tap takes to reach it does not count.
-async function framesToAnswer(tab) {
+// read in the page, so that the time the tap takes to reach it does not count. `heldFrames`:
+// the frames the finger stays down first (0: down and up at once, as a test tool taps). A tap whose press and release both arrive before one
+// frame is read over two, as every phase of a touch is seen (down in the first, up in the next).
+async function framesToAnswer(tab, heldFrames) {
   const [x, y, w, h] = (await restingButton(tab, 'Screens/MainMenu/Play')).rect;
   const [px, py] = await toPage(tab, [x + w / 2, y + h / 2]);
   await tab.evaluate(() => {
@@ -86,9 +90,19 @@ async function framesToAnswer(tab) {
       requestAnimationFrame(watch);
     }, { capture: true, once: true });
   });
-  await tab.touchscreen.tap(px, py);
-  const touch = await tab.waitForFunction(() => window.benchTouch.answered !== null && window.benchTouch);
-  const { released, answered } = await touch.jsonValue();
+  if (heldFrames === 0) {
+    await tab.touchscreen.tap(px, py);  // down and up at once
+  } else {
+    const cdp = await tab.context().newCDPSession(tab);
+    const touch = (type) => cdp.send('Input.dispatchTouchEvent',
+                                     { type, touchPoints: type === 'touchEnd' ? [] : [{ x: px, y: py, id: 1 }] });
+    await touch('touchStart');
+    for (let i = 0; i < heldFrames; ++i) await nextFrame(tab);
+    await touch('touchEnd');
+    await cdp.detach();
+  }
+  const answer = await tab.waitForFunction(() => window.benchTouch.answered !== null && window.benchTouch);
+  const { released, answered } = await answer.jsonValue();
   return answered - released;
 }
 for (let i = 0; i < 3; ++i) {
@@ -97,11 +111,13 @@ for (let i = 0; i < 3; ++i) {
   await tab.goto(server.url);
   await until(tab, 'the main menu', (s) => s.page === 'Mainmenu');
   loads.push(await tab.evaluate(() => window.flickboard.loadedAt));
-  if (i === 0) answers = await framesToAnswer(tab);
+  if (i === 0) answers = { held: await framesToAnswer(tab, 3) };
+  if (i === 1) answers.instant = await framesToAnswer(tab, 0);
   await context.close();
 }
 await browser.close();
 server.stop();
 console.log(`page load to the main menu's first frame (headless Chromium, 390x844 at 3x, cold): ` +
             `${loads.map((ms) => `${ms.toFixed(0)} ms`).join(', ')}`);
-console.log(`a tap on PLAY answered ${answers} frame(s) after the touch's release`);
+console.log(`a tap on PLAY held for 3 frames: the chapters page ${answers.held} frame(s) after the release; ` +
+            `tapped (down and up at once): ${answers.instant} frame(s)`);

@@ -116,6 +116,10 @@ bool GameSession::Open() {
     return true;
 }
 
+bool GameSession::realTime() const {
+    return parts_->presentation.windowed();
+}
+
 bool GameSession::Frame(float realDt) {
     Parts& p = *parts_;
     if (failed_ || (frames_ && frame_ >= *frames_) || p.input->quitRequested())

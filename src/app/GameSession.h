@@ -26,6 +26,8 @@ class GameSession {
     // Ends the run: writes what the options ask for (recording, screenshot, state dump) and
     // returns the process exit code. After a failed frame, that frame's failure.
     int Finish();
+    // Whether its frames are shown in real time, and so need the wall time.
+    bool realTime() const;
     // The run's state as the `--state` dump writes it.
     std::string StateDump() const;
 

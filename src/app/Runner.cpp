@@ -19,7 +19,7 @@ int Run(const Options& options) {
     });
     // The loop's functions own the session: in the browser, this stack does not outlive Run.
     return engine::RunFrameLoop([session](float realDt) { return session->Frame(realDt); },
-                                [session] { return session->Finish(); });
+                                [session] { return session->Finish(); }, session->realTime());
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine {
 
@@ -110,7 +111,7 @@ T* GameObject::GetComponent() const {
     }
     T* found = nullptr;
     for (const auto& component : components_) {
-        if ((found = dynamic_cast<T*>(component.get())))
+        if ((found = TypeCast<T>(component.get())))
             break;
     }
     lookUps_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
@@ -121,7 +122,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get()))
+        if (auto* match = TypeCast<T>(component.get()))
             out.push_back(match);
     }
     return out;
@@ -133,7 +134,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
     if (!includeInactive && !activeInHierarchy_)
         return;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = TypeCast<T>(component.get())) {
             out.push_back(match);
             if (firstOnly)
                 return;

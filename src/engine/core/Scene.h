@@ -93,7 +93,7 @@ class Scene {
     template <class T>
     T* GetSystem() const {
         for (const auto& s : systems_) {
-            if (auto* match = dynamic_cast<T*>(s.get()))
+            if (auto* match = TypeCast<T>(s.get()))
                 return match;
         }
         return nullptr;
@@ -103,7 +103,7 @@ class Scene {
     std::vector<T*> GetSystems() const {
         std::vector<T*> out;
         for (const auto& s : systems_) {
-            if (auto* match = dynamic_cast<T*>(s.get()))
+            if (auto* match = TypeCast<T>(s.get()))
                 out.push_back(match);
         }
         return out;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-int RunFrameLoop(std::function<bool(float)> frame, std::function<int()> end) {
-    return RunPlainFrameLoop(frame, end);
+int RunFrameLoop(std::function<bool(float)> frame, std::function<int()> end, bool wallClock) {
+    return RunPlainFrameLoop(frame, end, wallClock);
 }
 
 bool FramesPacedByHost() {

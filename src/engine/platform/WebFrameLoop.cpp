@@ -18,7 +18,8 @@ using Clock = std::chrono::steady_clock;
 struct Loop {
     std::function<bool(float)> frame;
     std::function<int()> end;
-    Clock::time_point last = Clock::now();
+    bool wallClock;
+    Clock::time_point last = wallClock ? Clock::now() : Clock::time_point();
 };
 
 bool InBrowser() {
@@ -27,9 +28,12 @@ bool InBrowser() {
 
 void OneFrame(void* arg) {
     auto* loop = static_cast<Loop*>(arg);
-    Clock::time_point now = Clock::now();
-    float real = std::chrono::duration<float>(now - loop->last).count();
-    loop->last = now;
+    float real = 0.0f;
+    if (loop->wallClock) {
+        Clock::time_point now = Clock::now();
+        real = std::chrono::duration<float>(now - loop->last).count();
+        loop->last = now;
+    }
     if (loop->frame(real))
         return;
     emscripten_cancel_main_loop();
@@ -40,11 +44,11 @@ void OneFrame(void* arg) {
 
 }  // namespace
 
-int RunFrameLoop(std::function<bool(float)> frame, std::function<int()> end) {
+int RunFrameLoop(std::function<bool(float)> frame, std::function<int()> end, bool wallClock) {
     if (!InBrowser())
-        return RunPlainFrameLoop(frame, end);
+        return RunPlainFrameLoop(frame, end, wallClock);
     // Owned by the loop from here: this function's stack is unwound as the browser takes over.
-    auto* loop = new Loop{std::move(frame), std::move(end)};
+    auto* loop = new Loop{std::move(frame), std::move(end), wallClock};
     emscripten_set_main_loop_arg(OneFrame, loop, 0, 1);
     return 0;  // not reached
 }

@@ -4,13 +4,17 @@
 
 namespace engine {
 
-int RunPlainFrameLoop(const std::function<bool(float)>& frame, const std::function<int()>& end) {
+int RunPlainFrameLoop(const std::function<bool(float)>& frame, const std::function<int()>& end,
+                      bool wallClock) {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
+    Clock::time_point last = wallClock ? Clock::now() : Clock::time_point();
     for (;;) {
-        Clock::time_point now = Clock::now();
-        float real = std::chrono::duration<float>(now - last).count();
-        last = now;
+        float real = 0.0f;
+        if (wallClock) {
+            Clock::time_point now = Clock::now();
+            real = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
         if (!frame(real))
             break;
     }
