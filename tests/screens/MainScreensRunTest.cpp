@@ -178,10 +178,11 @@ TEST_F(MainScreensRun, TheBackKeyGoesBackOnePage) {
     }
 
     // A shot paused by the back key stands still; resumed, it plays on to its win.
-    const std::string shot = std::string(TO_LEVEL_1) +
-                             R"(, {"drag": {"from": [270, 480], "to": [235.33, 309.33], "frames": 8}},
+    const std::string shot =
+        std::string(TO_LEVEL_1) +
+        R"(, {"drag": {"from": [270, 480], "to": [235.33, 309.33], "frames": 8}},
                                  {"wait": 10})" +
-                             BACK + R"(, {"wait": 400})";
+        BACK + R"(, {"wait": 400})";
     Json paused = Launch(shot);
     EXPECT_EQ(paused["page"], "Pause");
     EXPECT_EQ(paused["outcome"], "none");
