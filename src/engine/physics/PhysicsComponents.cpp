@@ -20,6 +20,13 @@ ComponentTypeBuilder<T> RegisterCollider(const char* name) {
         .Field("material", material);
     return type;
 }
+
+template <class T>
+void RegisterAxialCollider(const char* name) {
+    RegisterCollider<T>(name)
+        .Property("radius", &T::radius, &T::SetRadius)
+        .Property("height", &T::height, &T::SetHeight);
+}
 }  // namespace
 
 void RegisterPhysicsComponents() {
@@ -38,12 +45,8 @@ void RegisterPhysicsComponents() {
         .Property("size", &BoxCollider::size, &BoxCollider::SetSize);
     RegisterCollider<SphereCollider>("SphereCollider")
         .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
-    RegisterCollider<CapsuleCollider>("CapsuleCollider")
-        .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
-        .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight);
-    RegisterCollider<CylinderCollider>("CylinderCollider")
-        .Property("radius", &CylinderCollider::radius, &CylinderCollider::SetRadius)
-        .Property("height", &CylinderCollider::height, &CylinderCollider::SetHeight);
+    RegisterAxialCollider<CapsuleCollider>("CapsuleCollider");
+    RegisterAxialCollider<CylinderCollider>("CylinderCollider");
 }
 
 }  // namespace engine
