@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -276,13 +277,17 @@ TEST_F(ShowHide, StandsStillWhileTheGameIsPaused) {
 
 class Finger : public ScreensFixture {
   protected:
-    void SetUp() override {
+    void SetUp() override { BuildFinger(R"({"type": "TutorialFingerAnimation"})"); }
+    // A finger image at (0, 100) animated by `animation` (a component's JSON), fed by scripted
+    // touches.
+    void BuildFinger(const std::string& animation) {
         auto source = std::make_unique<engine::ScriptedInputSource>();
         touches = source.get();
         scene().AddSystem<engine::InputSystem>(std::move(source));
         BuildOk(R"({"name": "UI", "children": [{"name": "Finger", "components": [
             {"type": "RectTransform", "anchoredPosition": [0, 100], "sizeDelta": [100, 100]},
-            {"type": "Image"}, {"type": "TutorialFingerAnimation"}]}]})");
+            {"type": "Image"}, )" +
+                animation + "]}]}");
     }
     float Alpha() { return Get<engine::Image>("UI/Finger").color.a; }
     float Y() { return Get<engine::RectTransform>("UI/Finger").anchoredPosition.y; }
@@ -313,14 +318,7 @@ TEST_F(Finger, OneFingerLeavesTheLoopGoingTwoEndItAfterTheCycle) {
 
 class MenuFinger : public Finger {
   protected:
-    void SetUp() override {
-        auto source = std::make_unique<engine::ScriptedInputSource>();
-        touches = source.get();
-        scene().AddSystem<engine::InputSystem>(std::move(source));
-        BuildOk(R"({"name": "UI", "children": [{"name": "Finger", "components": [
-            {"type": "RectTransform", "anchoredPosition": [0, 100], "sizeDelta": [100, 100]},
-            {"type": "Image"}, {"type": "MenuFingerAnimation", "plays": 2}]}]})");
-    }
+    void SetUp() override { BuildFinger(R"({"type": "MenuFingerAnimation", "plays": 2})"); }
     gui::MenuFingerAnimation& Menu() { return Get<gui::MenuFingerAnimation>("UI/Finger"); }
     // Rests at the gesture's start; 90 frames on, a looping finger would be lifting and fading.
     void ExpectResting() {
